@@ -1,0 +1,130 @@
+#include "engine/core/Prefs.h"
+
+#include "engine/core/FileSystem.h"
+#include "engine/core/Log.h"
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+namespace {
+struct PrefsState {
+    std::string folder;
+    std::map<std::string, Prefs::Value> values;
+    bool dirty = false;
+};
+PrefsState& S() {
+    static PrefsState s;
+    return s;
+}
+std::string PrefsPath() { return FileSystem::Join(S().folder, "prefs.json"); }
+void Set(const std::string& key, Prefs::Value v) {
+    auto& s = S();
+    auto it = s.values.find(key);
+    if (it != s.values.end() && it->second == v) return;
+    s.values[key] = std::move(v);
+    s.dirty = true;
+}
+} // namespace
+
+void Prefs::Open(const std::string& dataFolder) {
+    auto& s = S();
+    s.folder = dataFolder;
+    s.values.clear();
+    s.dirty = false;
+    if (dataFolder.empty()) return;
+    FileSystem::CreateDirectories(dataFolder);
+    auto text = FileSystem::ReadFile(PrefsPath());
+    if (text && !Parse(*text, s.values)) {
+        Log::Warning("Prefs file is unreadable, starting with defaults");
+        FileSystem::RenameFile(PrefsPath(), PrefsPath() + ".bad");
+    }
+}
+
+void Prefs::Close() {
+    S() = PrefsState{};
+}
+
+const std::string& Prefs::DataFolder() { return S().folder; }
+
+int Prefs::GetInt(const std::string& key, int defaultValue) {
+    auto it = S().values.find(key);
+    if (it == S().values.end()) return defaultValue;
+    if (auto* i = std::get_if<int>(&it->second)) return *i;
+    if (auto* f = std::get_if<float>(&it->second)) return static_cast<int>(*f);
+    return defaultValue;
+}
+float Prefs::GetFloat(const std::string& key, float defaultValue) {
+    auto it = S().values.find(key);
+    if (it == S().values.end()) return defaultValue;
+    if (auto* f = std::get_if<float>(&it->second)) return *f;
+    if (auto* i = std::get_if<int>(&it->second)) return static_cast<float>(*i);
+    return defaultValue;
+}
+std::string Prefs::GetString(const std::string& key, const std::string& defaultValue) {
+    auto it = S().values.find(key);
+    if (it == S().values.end()) return defaultValue;
+    if (auto* t = std::get_if<std::string>(&it->second)) return *t;
+    return defaultValue;
+}
+void Prefs::SetInt(const std::string& key, int value) { Set(key, value); }
+void Prefs::SetFloat(const std::string& key, float value) { Set(key, value); }
+void Prefs::SetString(const std::string& key, const std::string& value) { Set(key, value); }
+bool Prefs::HasKey(const std::string& key) { return S().values.count(key) != 0; }
+void Prefs::DeleteKey(const std::string& key) {
+    if (S().values.erase(key)) S().dirty = true;
+}
+void Prefs::DeleteAll() {
+    if (!S().values.empty()) S().dirty = true;
+    S().values.clear();
+}
+
+bool Prefs::Save() {
+    auto& s = S();
+    if (s.folder.empty()) return true; // in-memory only
+    if (!FileSystem::WriteFileAtomic(PrefsPath(), Serialize(s.values))) return false;
+    s.dirty = false;
+    return true;
+}
+
+void Prefs::FlushIfDirty() {
+    if (S().dirty) Save();
+}
+
+bool Prefs::Parse(const std::string& text, std::map<std::string, Value>& out) {
+    out.clear();
+    auto j = nlohmann::json::parse(text, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) return false;
+    for (auto& [k, v] : j.items()) {
+        if (!v.is_object() || !v.contains("t") || !v.contains("v") || !v["t"].is_string()) {
+            out.clear();
+            return false;
+        }
+        const auto& t = v["t"].get_ref<const std::string&>();
+        const auto& val = v["v"];
+        if (t == "i" && val.is_number_integer()) {
+            auto n = val.get<int64_t>();
+            if (n < INT32_MIN || n > INT32_MAX) { out.clear(); return false; }
+            out[k] = static_cast<int>(n);
+        } else if (t == "f" && val.is_number()) {
+            out[k] = val.get<float>();
+        } else if (t == "s" && val.is_string()) {
+            out[k] = val.get<std::string>();
+        } else {
+            out.clear();
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string Prefs::Serialize(const std::map<std::string, Value>& values) {
+    nlohmann::json j = nlohmann::json::object();
+    for (auto& [k, v] : values) {
+        if (auto* i = std::get_if<int>(&v)) j[k] = {{"t", "i"}, {"v", *i}};
+        else if (auto* f = std::get_if<float>(&v)) j[k] = {{"t", "f"}, {"v", *f}};
+        else j[k] = {{"t", "s"}, {"v", std::get<std::string>(v)}};
+    }
+    return j.dump(1, '\t', false, nlohmann::json::error_handler_t::replace);
+}
+
+} // namespace engine
