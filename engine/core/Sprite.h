@@ -1,0 +1,23 @@
+#pragma once
+// A picture: a rectangle of an atlas texture. Sprites are loaded by name through the AssetStore
+// (AssetStore::Get<Sprite>("chicken_3")); the atlas loader registers that loader.
+#include "engine/core/Math.h"
+#include "engine/core/Platform.h"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+struct Sprite {
+    std::string name;
+    TextureId texture = 0;
+    Rect uv{0, 0, 1, 1};   // normalised texture rectangle, y down
+    Vec2 size{0, 0};       // native size in reference (canvas) units
+    Vec2 pivot{0.5f, 0.5f}; // normalised, y up from the bottom-left like RectTransform pivots
+    // CPU copy of the sprite's pixels for opaque-pixel hit tests (may be empty).
+    std::shared_ptr<const Image> pixels;
+    RectI pixelRect; // where this sprite sits inside `pixels`
+};
+
+} // namespace engine
