@@ -19,7 +19,8 @@ StoreState& S() {
 }
 std::string Trim(const std::string& p) {
     std::string r = p;
-    while (!r.empty() && r.back() == '/') r.pop_back();
+    while (!r.empty() && r.back() == '/')
+        r.pop_back();
     return r;
 }
 } // namespace
@@ -28,7 +29,9 @@ void AssetStore::SetRoots(std::vector<std::string> roots) {
     S().roots = std::move(roots);
     ClearCache();
 }
-const std::vector<std::string>& AssetStore::Roots() { return S().roots; }
+const std::vector<std::string>& AssetStore::Roots() {
+    return S().roots;
+}
 
 std::string AssetStore::Resolve(const std::string& relativePath) {
     for (auto& r : S().roots) {
@@ -83,7 +86,8 @@ std::vector<std::string> AssetStore::ListFolder(const std::string& folder) {
         }
     }
     std::vector<std::string> out;
-    for (auto& [name, p] : byName) out.push_back(p);
+    for (auto& [name, p] : byName)
+        out.push_back(p);
     return out;
 }
 
@@ -112,7 +116,11 @@ std::shared_ptr<void> AssetStore::GetErased(std::type_index type, const std::str
     return v;
 }
 
-void AssetStore::ClearCache() { S().cache.clear(); }
-const std::vector<std::string>& AssetStore::MissingNames() { return S().missing; }
+void AssetStore::ClearCache() {
+    S().cache.clear();
+}
+const std::vector<std::string>& AssetStore::MissingNames() {
+    return S().missing;
+}
 
 } // namespace engine

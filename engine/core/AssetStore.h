@@ -66,7 +66,9 @@ public:
     template <typename T> static std::shared_ptr<T> Find(const std::string& name) {
         return std::static_pointer_cast<T>(GetErased(typeid(T), name, false));
     }
-    template <typename T> static bool Has(const std::string& name) { return Find<T>(name) != nullptr; }
+    template <typename T> static bool Has(const std::string& name) {
+        return Find<T>(name) != nullptr;
+    }
     static void ClearCache();
     // Names asked for that no loader could supply (the content audit reads these).
     static const std::vector<std::string>& MissingNames();
@@ -74,7 +76,8 @@ public:
 private:
     using ErasedLoader = std::function<std::shared_ptr<void>(const std::string&)>;
     static std::map<std::type_index, ErasedLoader>& Loaders();
-    static std::shared_ptr<void> GetErased(std::type_index type, const std::string& name, bool logMissing);
+    static std::shared_ptr<void> GetErased(std::type_index type, const std::string& name,
+                                           bool logMissing);
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // Safe references to objects that may be destroyed while someone still holds them.
-// Every Object carries a lifetime token; a Handle watches it and reads null once the object is gone.
+// Every Object carries a lifetime token; a Handle watches it and reads null once the object is
+// gone.
 #include <memory>
 
 namespace engine {

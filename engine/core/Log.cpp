@@ -18,9 +18,12 @@ LogState& State() {
 }
 const char* Prefix(LogLevel l) {
     switch (l) {
-    case LogLevel::Warning: return "[warn] ";
-    case LogLevel::Error: return "[error] ";
-    default: return "";
+    case LogLevel::Warning:
+        return "[warn] ";
+    case LogLevel::Error:
+        return "[error] ";
+    default:
+        return "";
     }
 }
 } // namespace
@@ -29,7 +32,8 @@ void Log::Write(LogLevel level, std::string text) {
     auto& s = State();
     if (level == LogLevel::Error) ++s.errors;
     LogLine line{level, std::move(text)};
-    for (auto* c : s.captures) c->lines_.push_back(line);
+    for (auto* c : s.captures)
+        c->lines_.push_back(line);
     if (s.sink) s.sink(line);
     if (!s.quiet && level >= s.printLevel) {
         std::fprintf(level == LogLevel::Info ? stdout : stderr, "%s%s\n", Prefix(level),
@@ -37,12 +41,22 @@ void Log::Write(LogLevel level, std::string text) {
     }
 }
 
-void Log::SetPrintLevel(LogLevel level) { State().printLevel = level; }
-void Log::SetQuiet(bool quiet) { State().quiet = quiet; }
-void Log::SetSink(std::function<void(const LogLine&)> sink) { State().sink = std::move(sink); }
-size_t Log::ErrorCount() { return State().errors; }
+void Log::SetPrintLevel(LogLevel level) {
+    State().printLevel = level;
+}
+void Log::SetQuiet(bool quiet) {
+    State().quiet = quiet;
+}
+void Log::SetSink(std::function<void(const LogLine&)> sink) {
+    State().sink = std::move(sink);
+}
+size_t Log::ErrorCount() {
+    return State().errors;
+}
 
-LogCapture::LogCapture() { State().captures.push_back(this); }
+LogCapture::LogCapture() {
+    State().captures.push_back(this);
+}
 LogCapture::~LogCapture() {
     auto& c = State().captures;
     c.erase(std::remove(c.begin(), c.end(), this), c.end());

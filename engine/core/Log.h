@@ -1,5 +1,6 @@
 #pragma once
-// The engine log: three levels, `{0}` placeholders formatted with fmt, and a capture sink for tests.
+// The engine log: three levels, `{0}` placeholders formatted with fmt, and a capture sink for
+// tests.
 #include <fmt/format.h>
 
 #include <functional>

@@ -16,7 +16,9 @@ PrefsState& S() {
     static PrefsState s;
     return s;
 }
-std::string PrefsPath() { return FileSystem::Join(S().folder, "prefs.json"); }
+std::string PrefsPath() {
+    return FileSystem::Join(S().folder, "prefs.json");
+}
 void Set(const std::string& key, Prefs::Value v) {
     auto& s = S();
     auto it = s.values.find(key);
@@ -44,7 +46,9 @@ void Prefs::Close() {
     S() = PrefsState{};
 }
 
-const std::string& Prefs::DataFolder() { return S().folder; }
+const std::string& Prefs::DataFolder() {
+    return S().folder;
+}
 
 int Prefs::GetInt(const std::string& key, int defaultValue) {
     auto it = S().values.find(key);
@@ -66,10 +70,18 @@ std::string Prefs::GetString(const std::string& key, const std::string& defaultV
     if (auto* t = std::get_if<std::string>(&it->second)) return *t;
     return defaultValue;
 }
-void Prefs::SetInt(const std::string& key, int value) { Set(key, value); }
-void Prefs::SetFloat(const std::string& key, float value) { Set(key, value); }
-void Prefs::SetString(const std::string& key, const std::string& value) { Set(key, value); }
-bool Prefs::HasKey(const std::string& key) { return S().values.count(key) != 0; }
+void Prefs::SetInt(const std::string& key, int value) {
+    Set(key, value);
+}
+void Prefs::SetFloat(const std::string& key, float value) {
+    Set(key, value);
+}
+void Prefs::SetString(const std::string& key, const std::string& value) {
+    Set(key, value);
+}
+bool Prefs::HasKey(const std::string& key) {
+    return S().values.count(key) != 0;
+}
 void Prefs::DeleteKey(const std::string& key) {
     if (S().values.erase(key)) S().dirty = true;
 }
@@ -103,7 +115,10 @@ bool Prefs::Parse(const std::string& text, std::map<std::string, Value>& out) {
         const auto& val = v["v"];
         if (t == "i" && val.is_number_integer()) {
             auto n = val.get<int64_t>();
-            if (n < INT32_MIN || n > INT32_MAX) { out.clear(); return false; }
+            if (n < INT32_MIN || n > INT32_MAX) {
+                out.clear();
+                return false;
+            }
             out[k] = static_cast<int>(n);
         } else if (t == "f" && val.is_number()) {
             out[k] = val.get<float>();
@@ -120,9 +135,12 @@ bool Prefs::Parse(const std::string& text, std::map<std::string, Value>& out) {
 std::string Prefs::Serialize(const std::map<std::string, Value>& values) {
     nlohmann::json j = nlohmann::json::object();
     for (auto& [k, v] : values) {
-        if (auto* i = std::get_if<int>(&v)) j[k] = {{"t", "i"}, {"v", *i}};
-        else if (auto* f = std::get_if<float>(&v)) j[k] = {{"t", "f"}, {"v", *f}};
-        else j[k] = {{"t", "s"}, {"v", std::get<std::string>(v)}};
+        if (auto* i = std::get_if<int>(&v))
+            j[k] = {{"t", "i"}, {"v", *i}};
+        else if (auto* f = std::get_if<float>(&v))
+            j[k] = {{"t", "f"}, {"v", *f}};
+        else
+            j[k] = {{"t", "s"}, {"v", std::get<std::string>(v)}};
     }
     return j.dump(1, '\t', false, nlohmann::json::error_handler_t::replace);
 }

@@ -13,8 +13,12 @@ void Random::Seed(uint64_t seed) {
     g_seed = seed;
     Gen().seed(seed);
 }
-uint64_t Random::CurrentSeed() { return g_seed; }
-std::mt19937_64& Random::Engine() { return Gen(); }
+uint64_t Random::CurrentSeed() {
+    return g_seed;
+}
+std::mt19937_64& Random::Engine() {
+    return Gen();
+}
 
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
@@ -30,6 +34,8 @@ float Random::Range(float minInclusive, float maxInclusive) {
     return minInclusive + (maxInclusive - minInclusive) * t;
 }
 
-float Random::Value() { return Range(0.0f, 1.0f); }
+float Random::Value() {
+    return Range(0.0f, 1.0f);
+}
 
 } // namespace engine

@@ -12,8 +12,8 @@ namespace engine {
 struct Sprite {
     std::string name;
     TextureId texture = 0;
-    Rect uv{0, 0, 1, 1};   // normalised texture rectangle, y down
-    Vec2 size{0, 0};       // native size in reference (canvas) units
+    Rect uv{0, 0, 1, 1};    // normalised texture rectangle, y down
+    Vec2 size{0, 0};        // native size in reference (canvas) units
     Vec2 pivot{0.5f, 0.5f}; // normalised, y up from the bottom-left like RectTransform pivots
     // CPU copy of the sprite's pixels for opaque-pixel hit tests (may be empty).
     std::shared_ptr<const Image> pixels;

@@ -1,0 +1,111 @@
+#include "engine/core/AssetStore.h"
+#include "engine/core/FileSystem.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Random.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+std::string TempDir(const std::string& name) {
+    auto p = fs::temp_directory_path() / ("nomcast-" + name + "-" + std::to_string(::getpid()));
+    fs::remove_all(p);
+    fs::create_directories(p);
+    return p.string();
+}
+} // namespace
+
+TEST(Prefs, ValuesSurviveReopen) {
+    auto dir = TempDir("prefs");
+    Prefs::Open(dir);
+    Prefs::SetInt("Music", 0);
+    Prefs::SetFloat("Vol", 0.25f);
+    Prefs::SetString("LastLoginDate", "2026-12-23");
+    ASSERT_TRUE(Prefs::Save());
+    Prefs::Open(dir);
+    EXPECT_EQ(Prefs::GetInt("Music", 1), 0);
+    EXPECT_FLOAT_EQ(Prefs::GetFloat("Vol"), 0.25f);
+    EXPECT_EQ(Prefs::GetString("LastLoginDate"), "2026-12-23");
+    EXPECT_EQ(Prefs::GetInt("Missing", 7), 7);
+    Prefs::DeleteKey("Music");
+    EXPECT_FALSE(Prefs::HasKey("Music"));
+    Prefs::Close();
+}
+
+TEST(Prefs, CrashMidWriteKeepsTheOldFileWhole) {
+    auto dir = TempDir("prefs-crash");
+    Prefs::Open(dir);
+    Prefs::SetInt("FirstLoadGame", 1);
+    ASSERT_TRUE(Prefs::Save());
+    std::string path = FileSystem::Join(dir, "prefs.json");
+    std::string before = *FileSystem::ReadFile(path);
+    for (auto stop : {WriteStep::TempWritten, WriteStep::TempFlushed}) {
+        AtomicWriteOptions opt;
+        opt.stepHook = [stop](WriteStep s) { return s != stop; };
+        EXPECT_FALSE(
+            FileSystem::WriteFileAtomic(path, "{\"FirstLoadGame\":{\"t\":\"i\",\"v\":", opt));
+        EXPECT_EQ(*FileSystem::ReadFile(path), before);
+        Prefs::Open(dir);
+        EXPECT_EQ(Prefs::GetInt("FirstLoadGame"), 1);
+    }
+    Prefs::Close();
+}
+
+TEST(Prefs, GarbageFileStartsEmptyAndIsSetAside) {
+    for (std::string text : {"", "{", "[1,2]", "{\"a\":{\"t\":\"i\",\"v\":\"x\"}}", "\xff\xfe"}) {
+        auto dir = TempDir("prefs-bad");
+        ASSERT_TRUE(FileSystem::WriteFileAtomic(FileSystem::Join(dir, "prefs.json"), text));
+        Prefs::Open(dir);
+        EXPECT_FALSE(Prefs::HasKey("a")) << text;
+    }
+    Prefs::Close();
+}
+
+TEST(AssetStore, FolderInNameOrderAndMalformedAssetsYieldNone) {
+    auto dir = TempDir("assets");
+    fs::create_directories(dir + "/SO/cookitem");
+    FileSystem::WriteFileAtomic(dir + "/SO/cookitem/water.json", R"({"Name":"water"})");
+    FileSystem::WriteFileAtomic(dir + "/SO/cookitem/chicken.json", R"({"Name":"chicken"})");
+    FileSystem::WriteFileAtomic(dir + "/SO/cookitem/noodle.json", R"({"Name":"noodle"})");
+    FileSystem::WriteFileAtomic(dir + "/SO/cookitem/broken.json", R"({"Name":)");
+    FileSystem::WriteFileAtomic(dir + "/SO/cookitem/wrongtype.json", R"({"Name":5})");
+    AssetStore::SetRoots({dir});
+    LogCapture cap;
+    Log::SetQuiet(true);
+    std::vector<std::string> names;
+    for (auto& p : AssetStore::ListFolder("SO/cookitem/")) {
+        if (auto j = AssetStore::LoadJson(p)) {
+            if (auto n = AssetStore::Convert<std::string>((*j)["Name"], p)) names.push_back(*n);
+        }
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"chicken", "noodle", "water"}));
+    EXPECT_EQ(cap.Count(LogLevel::Error), 2u); // broken and wrongtype
+    EXPECT_FALSE(AssetStore::LoadJson("SO/cookitem/missing"));
+    EXPECT_TRUE(cap.Contains("Data asset not found: SO/cookitem/missing", LogLevel::Error));
+    Log::SetQuiet(false);
+}
+
+TEST(Random, BoundsAsDocumented) {
+    Random::Seed(7);
+    bool sawLow = false, sawHighMinusOne = false;
+    for (int i = 0; i < 2000; ++i) {
+        int v = Random::Range(0, 3);
+        ASSERT_GE(v, 0);
+        ASSERT_LT(v, 3);
+        sawLow |= v == 0;
+        sawHighMinusOne |= v == 2;
+        float f = Random::Range(1.0f, 2.0f);
+        ASSERT_GE(f, 1.0f);
+        ASSERT_LE(f, 2.0f);
+    }
+    EXPECT_TRUE(sawLow && sawHighMinusOne);
+    EXPECT_EQ(Random::Range(5, 5), 5);
+    Random::Seed(7);
+    int a = Random::Range(0, 1000);
+    Random::Seed(7);
+    EXPECT_EQ(Random::Range(0, 1000), a);
+}
