@@ -1,0 +1,31 @@
+#pragma once
+// What the audio engine asks of a sound device. engine/sdl implements it on SDL_mixer; the
+// NullAudioBackend plays silence and keeps a record for tests and headless runs.
+#include <cstdint>
+#include <string>
+
+namespace engine {
+
+using ClipHandle = int32_t; // 0 means none
+
+class AudioBackend {
+public:
+    virtual ~AudioBackend() = default;
+    // Opens the output device; false with a reason when there is none.
+    virtual bool Open(std::string& error) = 0;
+    // Stops every channel and frees every clip this backend loaded.
+    virtual void Close() = 0;
+    virtual std::string Name() const = 0;
+    virtual int ChannelCount() const = 0;
+    // Decodes a WAV file into a playable clip; 0 when it cannot. seconds receives its length.
+    virtual ClipHandle LoadWav(const std::string& path, double& seconds) = 0;
+    // Plays from the start, replacing whatever the channel played. volume is linear 0..1.
+    virtual bool Play(int channel, ClipHandle clip, float volume, bool loop) = 0;
+    virtual void Stop(int channel) = 0;
+    virtual bool IsPlaying(int channel) const = 0;
+    virtual void SetChannelVolume(int channel, float volume) = 0;
+    // Once a frame with the real time elapsed; a real device keeps its own clock.
+    virtual void Update(double /*seconds*/) {}
+};
+
+} // namespace engine

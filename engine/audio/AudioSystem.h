@@ -1,0 +1,69 @@
+#pragma once
+// The one audio engine of the process: owns the backend, the mixer, the channel pool and the
+// vibration device. It starts silent, so sources work before (and without) a sound device.
+// Call Update once a frame with the real time elapsed.
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/Vibration.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class AudioSource;
+
+class AudioSystem {
+public:
+    static AudioSystem& Get();
+
+    // Opens the backend's device. Without one, says so once in the log and plays silence
+    // (a NullAudioBackend) instead; returns whether the device opened.
+    bool Start(std::unique_ptr<AudioBackend> backend);
+    // Stops everything and falls back to silence.
+    void Shutdown();
+    AudioBackend& Backend() { return *_backend; }
+    bool IsSilent() const { return _silent; }
+    // Changes with every backend; clips carry the serial of the backend that decoded them.
+    uint32_t BackendSerial() const { return _serial; }
+    AudioMixer& Mixer() { return _mixer; }
+    Vibration& Vibrator() { return *_vibration; }
+    void SetVibration(std::unique_ptr<Vibration> vibration);
+    void Update(double realSeconds);
+
+    // Clips by asset name: "click" is sounds/click.wav in the first asset root that holds it.
+    std::shared_ptr<AudioClip> LoadClip(const std::string& name);
+    // Makes AssetStore::Get<AudioClip>(name) load through LoadClip.
+    static void RegisterClipLoader();
+
+private:
+    friend class AudioSource;
+    struct Channel {
+        const AudioSource* owner = nullptr;
+        bool main = false; // the source's own clip, as opposed to a one-shot
+        float scale = 1;   // one-shot volume scale
+        uint64_t order = 0;
+    };
+
+    AudioSystem();
+    void Use(std::unique_ptr<AudioBackend> backend, bool silent);
+    bool Resolve(AudioClip& clip);
+    int FreeChannel();
+    float ChannelVolume(const Channel& c) const;
+    bool PlayOn(const AudioSource& owner, AudioClip& clip, float scale, bool loop, bool main);
+    void StopOwned(const AudioSource& owner, bool mainOnly);
+    bool IsPlaying(const AudioSource& owner) const;
+    void RefreshVolumes(const AudioSource* owner);
+
+    std::unique_ptr<AudioBackend> _backend;
+    bool _silent = true;
+    uint32_t _serial = 0;
+    uint64_t _order = 0;
+    std::vector<Channel> _channels;
+    AudioMixer _mixer;
+    std::unique_ptr<Vibration> _vibration;
+};
+
+} // namespace engine

@@ -1,0 +1,81 @@
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioBackend.h"
+#include "engine/audio/WavFile.h"
+#include "engine/core/FileSystem.h"
+#include "engine/core/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+using namespace engine;
+
+namespace {
+// A machine without a sound device.
+class NoDeviceBackend : public NullAudioBackend {
+public:
+    bool Open(std::string& error) override {
+        error = "no output device";
+        return false;
+    }
+};
+} // namespace
+
+TEST(AudioSystem, MissingDeviceFallsBackToSilenceAndSaysSoOnce) {
+    LogCapture cap;
+    EXPECT_FALSE(AudioSystem::Get().Start(std::make_unique<NoDeviceBackend>()));
+    EXPECT_TRUE(AudioSystem::Get().IsSilent());
+    EXPECT_EQ(cap.Count(LogLevel::Warning), 1u);
+    EXPECT_TRUE(cap.Contains("no output device", LogLevel::Warning));
+
+    // The game goes on: sources accept work and the silent backend keeps the books.
+    auto* silent = dynamic_cast<NullAudioBackend*>(&AudioSystem::Get().Backend());
+    ASSERT_NE(silent, nullptr);
+    const std::string path = std::filesystem::temp_directory_path() /
+                             ("nomcast-fallback-" + std::to_string(::getpid()) + ".wav");
+    FileSystem::WriteFileAtomic(path, WavFile::Encode(std::vector<int16_t>(800, 0), 8000));
+    auto clip = std::make_shared<AudioClip>();
+    clip->Path = path;
+    AudioSource src;
+    src.SetClip(clip);
+    for (int i = 0; i < 10; ++i)
+        src.Play();
+    AudioSystem::Get().Update(0.016);
+    EXPECT_EQ(cap.Count(LogLevel::Warning), 1u);
+    EXPECT_EQ(cap.Count(LogLevel::Error), 0u);
+    EXPECT_EQ(silent->PlayCount(std::filesystem::path(path).stem().string()), 10);
+    EXPECT_TRUE(src.IsPlaying());
+    std::filesystem::remove(path);
+    AudioSystem::Get().Shutdown();
+}
+
+TEST(AudioSystem, NullBackendPassedAsNoneAlsoFallsBack) {
+    LogCapture cap;
+    EXPECT_FALSE(AudioSystem::Get().Start(nullptr));
+    EXPECT_TRUE(AudioSystem::Get().IsSilent());
+    EXPECT_EQ(cap.Count(LogLevel::Warning), 1u);
+}
+
+TEST(AudioSystem, WorkingDeviceIsUsedAndReported) {
+    LogCapture cap;
+    auto b = std::make_unique<NullAudioBackend>(4);
+    auto* raw = b.get();
+    EXPECT_TRUE(AudioSystem::Get().Start(std::move(b)));
+    EXPECT_FALSE(AudioSystem::Get().IsSilent());
+    EXPECT_EQ(&AudioSystem::Get().Backend(), raw);
+    EXPECT_EQ(cap.Count(LogLevel::Warning), 0u);
+    AudioSystem::Get().Shutdown();
+    EXPECT_TRUE(AudioSystem::Get().IsSilent());
+}
+
+TEST(AudioSystem, VibrationLogsOnDesktop) {
+    LogCapture cap;
+    auto v = std::make_unique<LogVibration>();
+    auto* raw = v.get();
+    AudioSystem::Get().SetVibration(std::move(v));
+    AudioSystem::Get().Vibrator().Vibrate(40);
+    EXPECT_EQ(raw->Count(), 1);
+    EXPECT_TRUE(cap.Contains("Vibrate 40 ms", LogLevel::Info));
+}
