@@ -1,0 +1,67 @@
+#include "engine/sdl/SdlImage.h"
+
+#include "engine/core/Log.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+
+namespace engine {
+
+bool SdlImage::FromSurface(SDL_Surface* surface, Image& out) {
+    // RGBA32 names the byte order R,G,B,A on any endianness (ABGR8888 on little-endian).
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) {
+        Log::Error("Image conversion failed: {0}", SDL_GetError());
+        return false;
+    }
+    out.width = rgba->w;
+    out.height = rgba->h;
+    out.rgba.resize(size_t(rgba->w) * size_t(rgba->h) * 4);
+    SDL_LockSurface(rgba);
+    const size_t row = size_t(rgba->w) * 4;
+    for (int y = 0; y < rgba->h; ++y) {
+        std::memcpy(out.rgba.data() + row * size_t(y),
+                    static_cast<const uint8_t*>(rgba->pixels) + size_t(rgba->pitch) * size_t(y),
+                    row);
+    }
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return true;
+}
+
+bool SdlImage::Decode(const std::string& path, Image& out) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) {
+        Log::Error("Cannot load image {0}: {1}", path, IMG_GetError());
+        return false;
+    }
+    bool ok = FromSurface(loaded, out);
+    SDL_FreeSurface(loaded);
+    return ok;
+}
+
+bool SdlImage::EncodePng(const std::string& path, const Image& image) {
+    if (image.Empty() || image.rgba.size() < size_t(image.width) * size_t(image.height) * 4) {
+        Log::Error("Cannot save {0}: the image is empty or short of pixels", path);
+        return false;
+    }
+    // The surface only borrows the pixels; SDL_image does not write through it.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<uint8_t*>(image.rgba.data()), image.width, image.height, 32, image.width * 4,
+        SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        Log::Error("Cannot save {0}: {1}", path, SDL_GetError());
+        return false;
+    }
+    int rc = IMG_SavePNG(surface, path.c_str());
+    SDL_FreeSurface(surface);
+    if (rc != 0) {
+        Log::Error("Cannot save {0}: {1}", path, IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+} // namespace engine

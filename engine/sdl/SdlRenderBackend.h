@@ -1,0 +1,78 @@
+#pragma once
+// RenderBackend on SDL_Renderer. Textures are RGBA8 straight alpha, blended. Consecutive draws
+// with the same texture and clip are merged into one SDL_RenderGeometry call (see SetBatching).
+#include "engine/core/Platform.h"
+
+#include <SDL.h>
+
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace engine {
+
+class SdlRenderBackend final : public RenderBackend {
+public:
+    // Does not own the renderer; destroy the backend first (it frees its textures).
+    explicit SdlRenderBackend(SDL_Renderer* renderer);
+    ~SdlRenderBackend() override;
+    SdlRenderBackend(const SdlRenderBackend&) = delete;
+    SdlRenderBackend& operator=(const SdlRenderBackend&) = delete;
+
+    // The platform tells where the canvas sits in an output of outputW x outputH pixels.
+    void SetViewport(const RectI& viewport, int outputW, int outputH);
+    RectI Viewport() const { return viewport_; }
+    // Colour of the letterbox bars outside the viewport.
+    void SetBarColor(Color color) { barColor_ = color; }
+    // Merging on (the default) or one SDL_RenderGeometry per DrawGeometry call.
+    void SetBatching(bool on);
+    bool Batching() const { return batching_; }
+
+    struct FrameStats {
+        int drawCalls = 0;      // DrawGeometry calls received since BeginFrame
+        int submittedCalls = 0; // SDL_RenderGeometry calls made
+        int triangles = 0;
+    };
+    const FrameStats& Stats() const { return stats_; }
+
+    SDL_Renderer* NativeRenderer() const { return renderer_; }
+    SDL_Texture* NativeTexture(TextureId id) const; // null when unknown
+    size_t TextureCount() const { return textures_.size(); }
+
+    TextureId CreateTexture(const Image& image, bool filter) override;
+    void UpdateTexture(TextureId id, int x, int y, const Image& part) override;
+    void DestroyTexture(TextureId id) override;
+    Vec2 ViewportSize() const override { return {float(viewport_.w), float(viewport_.h)}; }
+    void BeginFrame(Color clear) override;
+    void SetClip(const RectI* clip) override;
+    void DrawGeometry(TextureId texture, const Vertex* vertices, int vertexCount,
+                      const int* indices, int indexCount) override;
+    bool ReadPixels(Image& out) override;
+    void Present() override;
+
+private:
+    bool ResolveTexture(TextureId id, SDL_Texture*& out);
+    void Submit(SDL_Texture* texture, const SDL_Vertex* v, int n, const int* idx, int ni);
+    void Flush();
+
+    SDL_Renderer* renderer_;
+    RectI viewport_;
+    int outputW_ = 0, outputH_ = 0;
+    Color barColor_ = Color::Hex(0x101014);
+    bool batching_ = true;
+    FrameStats stats_;
+
+    std::unordered_map<TextureId, SDL_Texture*> textures_;
+    std::unordered_set<TextureId> reportedMissing_; // log an unknown id once, not every frame
+    TextureId nextId_ = 1;
+
+    bool clipOn_ = false, clipEmpty_ = false;
+    SDL_Rect clip_{};
+
+    // The pending merged draw.
+    SDL_Texture* batchTexture_ = nullptr;
+    std::vector<SDL_Vertex> batchVertices_;
+    std::vector<int> batchIndices_;
+};
+
+} // namespace engine
