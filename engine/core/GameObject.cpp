@@ -120,6 +120,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->owner_ = this;
     components_.push_back(std::move(c));
+    raw->OnAttach();
     if (activeInHierarchy_ && !destroyed_) {
         raw->awoken_ = true;
         raw->Awake();

@@ -56,6 +56,8 @@ public:
     virtual void OnCloned(const Component& /*original*/) {}
 
 protected:
+    // Right after the component joins its object, before any other hook (even when inactive).
+    virtual void OnAttach() {}
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}

@@ -97,6 +97,8 @@ public:
     virtual CalendarDate LocalDate() const = 0;
     virtual std::string DefaultDataFolder() const = 0;
     virtual float ScreenDensity() const { return 160.0f; }
+    virtual void SleepSeconds(double /*seconds*/) {}
+    virtual bool Headless() const { return true; }
 };
 
 } // namespace engine

@@ -1,0 +1,114 @@
+#include "engine/ui/DrawContext.h"
+
+#include <cmath>
+
+namespace engine {
+
+void DrawContext::Begin(RenderBackend* backend, float scale, float canvasHeight) {
+    backend_ = backend;
+    scale_ = scale;
+    canvasHeight_ = canvasHeight;
+    texture_ = 0;
+    vertices_.clear();
+    indices_.clear();
+    clips_.clear();
+    clipEmpty_ = false;
+    clipDirty_ = true;
+    stats_ = {};
+}
+
+void DrawContext::End() {
+    Flush();
+    if (backend_) backend_->SetClip(nullptr);
+}
+
+void DrawContext::Need(TextureId texture) {
+    if (clipDirty_) {
+        Flush();
+        ApplyClip();
+    }
+    if (texture != texture_ && !vertices_.empty()) Flush();
+    texture_ = texture;
+}
+
+void DrawContext::ApplyClip() {
+    clipDirty_ = false;
+    if (!backend_) return;
+    if (clips_.empty()) {
+        backend_->SetClip(nullptr);
+        return;
+    }
+    const Rect& r = clips_.back();
+    Vec2 tl = ToPixels({r.x, r.y + r.h});
+    RectI px{static_cast<int>(std::floor(tl.x)), static_cast<int>(std::floor(tl.y)),
+             static_cast<int>(std::ceil(r.w * scale_)), static_cast<int>(std::ceil(r.h * scale_))};
+    backend_->SetClip(&px);
+}
+
+void DrawContext::Flush() {
+    if (vertices_.empty()) return;
+    stats_.drawCalls++;
+    stats_.triangles += static_cast<int>(indices_.size() / 3);
+    stats_.vertices += static_cast<int>(vertices_.size());
+    if (record_) {
+        Batch b{texture_, !clips_.empty(), {}, vertices_, indices_};
+        if (!clips_.empty()) {
+            const Rect& r = clips_.back();
+            Vec2 tl = ToPixels({r.x, r.y + r.h});
+            b.clip = {static_cast<int>(std::floor(tl.x)), static_cast<int>(std::floor(tl.y)),
+                      static_cast<int>(std::ceil(r.w * scale_)),
+                      static_cast<int>(std::ceil(r.h * scale_))};
+        }
+        record_->push_back(std::move(b));
+    }
+    if (backend_)
+        backend_->DrawGeometry(texture_, vertices_.data(), static_cast<int>(vertices_.size()),
+                               indices_.data(), static_cast<int>(indices_.size()));
+    vertices_.clear();
+    indices_.clear();
+}
+
+void DrawContext::AddQuad(TextureId texture, const Vec2 corners[4], const Vec2 uvs[4],
+                          Color color) {
+    const Color c[4] = {color, color, color, color};
+    AddQuad(texture, corners, uvs, c);
+}
+
+void DrawContext::AddQuad(TextureId texture, const Vec2 corners[4], const Vec2 uvs[4],
+                          const Color colors[4]) {
+    if (clipEmpty_) return;
+    Need(texture);
+    int base = static_cast<int>(vertices_.size());
+    for (int i = 0; i < 4; ++i)
+        vertices_.push_back({ToPixels(corners[i]), colors[i], uvs[i]});
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    for (int i : idx)
+        indices_.push_back(base + i);
+}
+
+void DrawContext::AddTriangles(TextureId texture, const Vertex* v, int count, const int* idx,
+                               int indexCount) {
+    if (clipEmpty_ || count <= 0) return;
+    Need(texture);
+    int base = static_cast<int>(vertices_.size());
+    for (int i = 0; i < count; ++i)
+        vertices_.push_back({ToPixels(v[i].pos), v[i].color, v[i].uv});
+    for (int i = 0; i < indexCount; ++i)
+        if (idx[i] >= 0 && idx[i] < count) indices_.push_back(base + idx[i]);
+}
+
+void DrawContext::PushClip(const Rect& r) {
+    Rect c = clips_.empty() ? r : Rect::Intersect(clips_.back(), r);
+    clips_.push_back(c);
+    clipEmpty_ = c.w <= 0 || c.h <= 0;
+    clipDirty_ = true;
+}
+
+void DrawContext::PopClip() {
+    if (clips_.empty()) return;
+    clips_.pop_back();
+    clipEmpty_ = !clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0);
+    clipDirty_ = true;
+}
+
+} // namespace engine
