@@ -72,14 +72,16 @@ bool SdlPlatform::CreateRenderer(const std::string& name, bool vsync) {
     int index = -1;
     if (!name.empty()) {
         index = RenderDriverIndex(name);
-        if (index < 0) Log::Warning("Renderer {0} is not available; using SDL's choice", name);
+        if (index < 0) Log::Warning("Renderer {0} is not available; using another", name);
     }
-    Uint32 flags = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-    if (name == "software") flags |= SDL_RENDERER_SOFTWARE;
+    // Headless runs fall back to software, the renderer that gives the same pixels anywhere.
+    const int fallback = headless_ ? RenderDriverIndex("software") : -1;
+    if (index < 0) index = fallback;
+    const Uint32 flags = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
     renderer_ = SDL_CreateRenderer(window_, index, flags);
-    if (!renderer_ && index >= 0) {
-        Log::Warning("Renderer {0} failed ({1}); using SDL's choice", name, SDL_GetError());
-        renderer_ = SDL_CreateRenderer(window_, -1, vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    if (!renderer_ && index != fallback) {
+        Log::Warning("Renderer {0} failed ({1}); using another", name, SDL_GetError());
+        renderer_ = SDL_CreateRenderer(window_, fallback, flags);
     }
     if (!renderer_) Log::Error("Cannot create a renderer: {0}", SDL_GetError());
     return renderer_ != nullptr;
