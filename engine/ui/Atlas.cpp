@@ -1,0 +1,203 @@
+#include "engine/ui/Atlas.h"
+
+#include "engine/core/AssetStore.h"
+#include "engine/core/FileSystem.h"
+#include "engine/core/Log.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+
+namespace engine {
+namespace {
+
+std::optional<nlohmann::json> ReadJson(const std::string& path) {
+    auto text = FileSystem::ReadFile(path);
+    if (!text) return std::nullopt;
+    auto j = nlohmann::json::parse(*text, nullptr, false);
+    if (j.is_discarded()) return std::nullopt;
+    return j;
+}
+
+AtlasSpriteInfo ParseSprite(const nlohmann::json& s) {
+    AtlasSpriteInfo info;
+    info.page = s.at("page").get<int>();
+    info.rect = {s.at("x").get<int>(), s.at("y").get<int>(), s.at("w").get<int>(),
+                 s.at("h").get<int>()};
+    info.size = {s.at("width").get<float>(), s.at("height").get<float>()};
+    if (s.contains("pivot"))
+        info.pivot = {s["pivot"].at(0).get<float>(), s["pivot"].at(1).get<float>()};
+    if (s.contains("border")) {
+        for (size_t i = 0; i < 4; ++i)
+            info.border[i] = s["border"].at(i).get<float>();
+        info.hasBorder = true;
+    }
+    return info;
+}
+
+} // namespace
+
+Atlas::Atlas(Platform& platform) : platform_(platform) {}
+
+Atlas::~Atlas() {
+    for (auto& p : pages_)
+        FreePage(p);
+}
+
+bool Atlas::Load(const std::string& indexPath) {
+    std::string full = AssetStore::Resolve(indexPath);
+    auto j = full.empty() ? std::nullopt : ReadJson(full);
+    if (!j) {
+        Log::Error("Atlas index missing or unreadable: {0}", indexPath);
+        return false;
+    }
+    std::string dir = std::filesystem::path(full).parent_path().string();
+    std::vector<Page> pages;
+    std::map<std::string, AtlasSpriteInfo> sprites;
+    try {
+        for (auto& p : j->at("pages")) {
+            Page page;
+            page.file = p.at("file").get<std::string>();
+            page.group = p.value("group", std::string());
+            page.width = p.at("width").get<int>();
+            page.height = p.at("height").get<int>();
+            page.path = FileSystem::Join(dir, page.file);
+            pages.push_back(std::move(page));
+        }
+        for (auto& [name, s] : j->at("sprites").items()) {
+            AtlasSpriteInfo info = ParseSprite(s);
+            const bool inside = info.page >= 0 && info.page < static_cast<int>(pages.size()) &&
+                                info.rect.x >= 0 && info.rect.y >= 0 && info.rect.w > 0 &&
+                                info.rect.h > 0 &&
+                                info.rect.x + info.rect.w <= pages[info.page].width &&
+                                info.rect.y + info.rect.h <= pages[info.page].height;
+            if (!inside) {
+                Log::Warning("Atlas sprite {0} lies outside its page; skipped", name);
+                continue;
+            }
+            sprites.emplace(name, info);
+        }
+    } catch (const nlohmann::json::exception& e) {
+        Log::Error("Malformed atlas index {0}: {1}", indexPath, e.what());
+        return false;
+    }
+    for (auto& p : pages_)
+        FreePage(p);
+    pages_ = std::move(pages);
+    sprites_ = std::move(sprites);
+    LoadSteps(FileSystem::Join(dir, "steps.json"));
+    return true;
+}
+
+void Atlas::LoadSteps(const std::string& path) {
+    steps_.clear();
+    if (!FileSystem::Exists(path)) return;
+    auto j = ReadJson(path);
+    if (!j) {
+        Log::Error("Malformed bite steps {0}: not valid JSON", path);
+        return;
+    }
+    try {
+        for (auto& [item, list] : j->items())
+            steps_[item] = list.get<std::vector<std::string>>();
+    } catch (const nlohmann::json::exception& e) {
+        Log::Error("Malformed bite steps {0}: {1}", path, e.what());
+        steps_.clear();
+    }
+}
+
+void Atlas::Register(const std::shared_ptr<Atlas>& atlas) {
+    std::weak_ptr<Atlas> weak = atlas;
+    AssetStore::RegisterLoader<Sprite>([weak](const std::string& name) -> std::shared_ptr<Sprite> {
+        auto a = weak.lock();
+        return a ? a->MakeSprite(name) : nullptr;
+    });
+    AssetStore::ClearCache();
+}
+
+bool Atlas::EnsurePage(int index) {
+    Page& page = pages_[index];
+    if (page.pixels) return true;
+    if (page.failed) return false;
+    auto image = std::make_shared<Image>();
+    if (!platform_.DecodeImage(page.path, *image) || image->width != page.width ||
+        image->height != page.height) {
+        Log::Error("Atlas page could not be decoded: {0}", page.path);
+        page.failed = true;
+        return false;
+    }
+    if (RenderBackend* r = platform_.Renderer()) page.texture = r->CreateTexture(*image, true);
+    page.pixels = std::move(image);
+    return true;
+}
+
+void Atlas::FreePage(Page& page) {
+    if (page.texture != 0) {
+        if (RenderBackend* r = platform_.Renderer()) r->DestroyTexture(page.texture);
+    }
+    page.texture = 0;
+    page.pixels.reset();
+}
+
+std::shared_ptr<Sprite> Atlas::MakeSprite(const std::string& name) {
+    auto it = sprites_.find(name);
+    if (it == sprites_.end() || !EnsurePage(it->second.page)) return nullptr;
+    const AtlasSpriteInfo& info = it->second;
+    const Page& page = pages_[info.page];
+    auto s = std::make_shared<Sprite>();
+    s->name = name;
+    s->texture = page.texture;
+    const float pw = static_cast<float>(page.width), ph = static_cast<float>(page.height);
+    s->uv = {info.rect.x / pw, info.rect.y / ph, info.rect.w / pw, info.rect.h / ph};
+    s->size = info.size;
+    s->pivot = info.pivot;
+    s->pixels = page.pixels;
+    s->pixelRect = info.rect;
+    return s;
+}
+
+const AtlasSpriteInfo* Atlas::Info(const std::string& name) const {
+    auto it = sprites_.find(name);
+    return it == sprites_.end() ? nullptr : &it->second;
+}
+
+const std::vector<std::string>& Atlas::Steps(const std::string& item) const {
+    static const std::vector<std::string> none;
+    auto it = steps_.find(item);
+    return it == steps_.end() ? none : it->second;
+}
+
+bool Atlas::LoadGroup(const std::string& group) {
+    bool ok = true, any = false;
+    for (size_t i = 0; i < pages_.size(); ++i) {
+        if (pages_[i].group != group) continue;
+        any = true;
+        ok = EnsurePage(static_cast<int>(i)) && ok;
+    }
+    if (!any) Log::Warning("Atlas group not found: {0}", group);
+    return ok && any;
+}
+
+void Atlas::UnloadGroup(const std::string& group) {
+    for (auto& p : pages_) {
+        if (p.group == group) FreePage(p);
+    }
+    // Cached sprites would point at freed textures.
+    AssetStore::ClearCache();
+}
+
+size_t Atlas::DecodedPageCount() const {
+    size_t n = 0;
+    for (auto& p : pages_)
+        n += p.pixels != nullptr;
+    return n;
+}
+
+size_t Atlas::MemoryBytes() const {
+    size_t n = 0;
+    for (auto& p : pages_)
+        if (p.pixels) n += p.pixels->rgba.size();
+    return n;
+}
+
+} // namespace engine

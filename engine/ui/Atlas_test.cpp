@@ -1,0 +1,200 @@
+#include "engine/ui/Atlas.h"
+
+#include "engine/core/AssetStore.h"
+#include "engine/core/FileSystem.h"
+#include "engine/core/NullPlatform.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+using namespace engine;
+
+namespace {
+
+class CountingRenderer : public RenderBackend {
+public:
+    TextureId CreateTexture(const Image& image, bool) override {
+        created.push_back(image.width * 10000 + image.height);
+        return static_cast<TextureId>(created.size());
+    }
+    void UpdateTexture(TextureId, int, int, const Image&) override {}
+    void DestroyTexture(TextureId id) override { destroyed.push_back(id); }
+    Vec2 ViewportSize() const override { return {1080, 1920}; }
+    void BeginFrame(Color) override {}
+    void SetClip(const RectI*) override {}
+    void DrawGeometry(TextureId, const Vertex*, int, const int*, int) override {}
+    bool ReadPixels(Image&) override { return false; }
+    void Present() override {}
+    std::vector<int> created;
+    std::vector<TextureId> destroyed;
+};
+
+// Decodes "pages" from memory: page files are named in `images`.
+class FixturePlatform : public NullPlatform {
+public:
+    RenderBackend* Renderer() override { return renderer; }
+    bool DecodeImage(const std::string& path, Image& out) override {
+        decoded.push_back(std::filesystem::path(path).filename().string());
+        auto it = images.find(decoded.back());
+        if (it == images.end()) return false;
+        out = it->second;
+        return true;
+    }
+    RenderBackend* renderer = nullptr;
+    std::map<std::string, Image> images;
+    std::vector<std::string> decoded;
+};
+
+Image Filled(int w, int h, uint8_t alpha) {
+    Image img;
+    img.width = w;
+    img.height = h;
+    img.rgba.assign(static_cast<size_t>(w) * h * 4, alpha);
+    return img;
+}
+
+const char* kIndex = R"({
+ "version": 1, "scale": 0.5, "padding": 2,
+ "pages": [{"file": "food_0.png", "group": "food", "width": 64, "height": 32},
+           {"file": "ui_0.png", "group": "ui", "width": 16, "height": 16}],
+ "sprites": {
+  "donut":   {"page": 0, "x": 2, "y": 2, "w": 20, "h": 10, "width": 40, "height": 20,
+              "pivot": [0.5, 0.25]},
+  "donut_2": {"page": 0, "x": 2, "y": 2, "w": 20, "h": 10, "width": 40, "height": 20},
+  "panel":   {"page": 1, "x": 2, "y": 4, "w": 8, "h": 8, "width": 16, "height": 16,
+              "border": [4, 4, 4, 4]},
+  "stray":   {"page": 1, "x": 12, "y": 12, "w": 8, "h": 8, "width": 16, "height": 16}
+ }})";
+
+class AtlasTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root =
+            std::filesystem::temp_directory_path() / ("atlas_test_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(root / "atlas");
+        Write("atlas/atlas.json", kIndex);
+        Write("atlas/steps.json", R"({"donut": ["donut_1", "donut_2"]})");
+        AssetStore::SetRoots({root.string()});
+        platform.images["food_0.png"] = Filled(64, 32, 255);
+        platform.images["ui_0.png"] = Filled(16, 16, 128);
+    }
+    void TearDown() override {
+        AssetStore::SetRoots({});
+        std::filesystem::remove_all(root);
+    }
+    void Write(const std::string& rel, const std::string& text) {
+        ASSERT_TRUE(FileSystem::WriteFileAtomic((root / rel).string(), text));
+    }
+    std::filesystem::path root;
+    FixturePlatform platform;
+};
+
+} // namespace
+
+TEST_F(AtlasTest, SpritesCarryRectUvSizePivotAndPixels) {
+    CountingRenderer renderer;
+    platform.renderer = &renderer;
+    Atlas atlas(platform);
+    ASSERT_TRUE(atlas.Load());
+    EXPECT_EQ(atlas.PageCount(), 2u);
+    EXPECT_EQ(atlas.DecodedPageCount(), 0u); // nothing decoded before it is asked for
+
+    auto s = atlas.MakeSprite("donut");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->texture, 1u);
+    EXPECT_EQ(s->pixelRect, (RectI{2, 2, 20, 10}));
+    EXPECT_FLOAT_EQ(s->uv.x, 2 / 64.0f);
+    EXPECT_FLOAT_EQ(s->uv.y, 2 / 32.0f);
+    EXPECT_FLOAT_EQ(s->uv.w, 20 / 64.0f);
+    EXPECT_FLOAT_EQ(s->uv.h, 10 / 32.0f);
+    EXPECT_EQ(s->size, (Vec2{40, 20})); // reference units, whatever the atlas scale
+    EXPECT_EQ(s->pivot, (Vec2{0.5f, 0.25f}));
+    ASSERT_NE(s->pixels, nullptr);
+    EXPECT_EQ(s->pixels->width, 64);
+    EXPECT_EQ(atlas.MakeSprite("donut_2")->pivot, (Vec2{0.5f, 0.5f}));
+
+    EXPECT_EQ(platform.decoded, std::vector<std::string>{"food_0.png"});
+    EXPECT_EQ(renderer.created, std::vector<int>{64 * 10000 + 32});
+    EXPECT_EQ(atlas.MemoryBytes(), 64u * 32 * 4);
+    ASSERT_NE(atlas.Info("panel"), nullptr);
+    EXPECT_TRUE(atlas.Info("panel")->hasBorder);
+    EXPECT_FLOAT_EQ(atlas.Info("panel")->border[2], 4);
+    EXPECT_EQ(atlas.Steps("donut"), (std::vector<std::string>{"donut_1", "donut_2"}));
+    EXPECT_TRUE(atlas.Steps("noodles").empty());
+}
+
+TEST_F(AtlasTest, HeadlessKeepsPixelsWithoutTextures) {
+    Atlas atlas(platform); // NullPlatform has no renderer
+    ASSERT_TRUE(atlas.Load());
+    auto s = atlas.MakeSprite("panel");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->texture, 0u);
+    ASSERT_NE(s->pixels, nullptr);
+    EXPECT_EQ(s->pixels->rgba[(4 * 16 + 2) * 4 + 3], 128); // the pixel at the sprite's corner
+}
+
+TEST_F(AtlasTest, AssetStoreServesSpritesWhileTheAtlasLives) {
+    LogCapture cap;
+    Log::SetQuiet(true);
+    auto atlas = std::make_shared<Atlas>(platform);
+    ASSERT_TRUE(atlas->Load());
+    Atlas::Register(atlas);
+    auto a = AssetStore::Get<Sprite>("donut");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(AssetStore::Get<Sprite>("donut"), a); // cached
+    EXPECT_EQ(AssetStore::Find<Sprite>("nope"), nullptr);
+    EXPECT_EQ(AssetStore::Get<Sprite>("stray"), nullptr); // outside its page: dropped at load
+    EXPECT_TRUE(
+        cap.Contains("Atlas sprite stray lies outside its page; skipped", LogLevel::Warning));
+    atlas.reset();
+    AssetStore::ClearCache();
+    EXPECT_EQ(AssetStore::Find<Sprite>("donut"), nullptr);
+    Log::SetQuiet(false);
+}
+
+TEST_F(AtlasTest, GroupsLoadAndUnloadTheirPages) {
+    CountingRenderer renderer;
+    platform.renderer = &renderer;
+    Atlas atlas(platform);
+    ASSERT_TRUE(atlas.Load());
+    EXPECT_TRUE(atlas.LoadGroup("ui"));
+    EXPECT_EQ(atlas.DecodedPageCount(), 1u);
+    EXPECT_EQ(atlas.MemoryBytes(), 16u * 16 * 4);
+    atlas.UnloadGroup("ui");
+    EXPECT_EQ(atlas.DecodedPageCount(), 0u);
+    EXPECT_EQ(renderer.destroyed, std::vector<TextureId>{1});
+    LogCapture cap;
+    Log::SetQuiet(true);
+    EXPECT_FALSE(atlas.LoadGroup("streamer"));
+    Log::SetQuiet(false);
+}
+
+TEST_F(AtlasTest, FailuresAreLoggedNotFatal) {
+    LogCapture cap;
+    Log::SetQuiet(true);
+    {
+        platform.images.erase("food_0.png");
+        Atlas atlas(platform);
+        ASSERT_TRUE(atlas.Load());
+        EXPECT_EQ(atlas.MakeSprite("donut"), nullptr);
+        EXPECT_EQ(atlas.MakeSprite("donut_2"), nullptr);
+        EXPECT_EQ(platform.decoded.size(), 1u); // a bad page is tried once
+        EXPECT_NE(atlas.MakeSprite("panel"), nullptr);
+    }
+    {
+        platform.images["food_0.png"] = Filled(32, 32, 255); // not the size the index says
+        Atlas atlas(platform);
+        ASSERT_TRUE(atlas.Load());
+        EXPECT_EQ(atlas.MakeSprite("donut"), nullptr);
+    }
+    EXPECT_TRUE(cap.Contains("Atlas page could not be decoded", LogLevel::Error));
+    Write("atlas/atlas.json", R"({"pages": [{"file": 3}]})");
+    Atlas broken(platform);
+    EXPECT_FALSE(broken.Load());
+    EXPECT_FALSE(broken.Load("atlas/none.json"));
+    EXPECT_TRUE(
+        cap.Contains("Atlas index missing or unreadable: atlas/none.json", LogLevel::Error));
+    Log::SetQuiet(false);
+}
