@@ -1,0 +1,30 @@
+#include "core/DataMailReward.h"
+
+#include "engine/core/AssetStore.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+template <typename T> void Opt(const nlohmann::json& j, const char* name, T& out) {
+    if (auto it = j.find(name); it != j.end() && !it->is_null()) out = it->get<T>();
+}
+} // namespace
+
+void from_json(const nlohmann::json& j, ItemMailData& d) {
+    d.Id = j.at("Id").get<int32_t>();
+    d.MailType = static_cast<MailType>(j.at("MailType").get<int32_t>());
+    Opt(j, "CoinReward", d.CoinReward);
+    Opt(j, "LevelReward", d.LevelReward);
+    Opt(j, "Name", d.Name);
+    Opt(j, "ItemsRewad", d.ItemsRewad);
+    Opt(j, "IdDecor", d.IdDecor);
+    Opt(j, "DecorReward", d.DecorReward);
+}
+
+void from_json(const nlohmann::json& j, DataMailReward& d) {
+    d.ItemMailDatas = j.at("ItemMailDatas").get<std::vector<ItemMailData>>();
+}
+
+std::optional<DataMailReward> DataMailReward::Load() {
+    return engine::AssetStore::LoadData<DataMailReward>(AssetPath);
+}
