@@ -1,0 +1,155 @@
+#include "app/App.h"
+
+#include "app/Demo.h"
+#include "app/ScenarioRunner.h"
+#include "engine/core/FileSystem.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/sdl/EngineBoot.h"
+#include "engine/ui/Runtime.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <iostream>
+
+namespace app {
+
+ModeHooks& Modes() {
+    static ModeHooks m;
+    return m;
+}
+
+namespace {
+void RunFrames(int n) {
+    for (int i = 0; i < n && !engine::Runtime::QuitRequested(); ++i)
+        engine::Runtime::Frame();
+}
+
+int RunScript(const AppOptions& o) {
+    auto text = engine::FileSystem::ReadFile(o.script);
+    if (!text) {
+        std::printf("FAIL: cannot read script %s\n0 passed, 1 failed\n", o.script.c_str());
+        return 2;
+    }
+    ScenarioRunner::Hooks hooks;
+    hooks.frame = [] { engine::Runtime::Frame(); };
+    hooks.frameSeconds = [] {
+        return engine::Time::FixedStep() ? engine::Time::FixedStepSeconds() : 1.0f / 60.0f;
+    };
+    hooks.saveShot = [](const std::string& path) { return engine::Runtime::SavePng(path); };
+    auto& h = Hooks();
+    if (h.readText) hooks.readText = h.readText;
+    if (h.readSave) hooks.readSave = h.readSave;
+    ScenarioRunner runner(hooks, o.shots);
+    return runner.Run(*text, o.script);
+}
+} // namespace
+
+RunnerHooks& Hooks() {
+    static RunnerHooks h;
+    return h;
+}
+
+int Main(int argc, char** argv) {
+    AppOptions o;
+    CLI::App cli{"Nomcast: feed the streamer, cook, shop and grow your channel."};
+    cli.add_flag("--headless", o.headless,
+                 "No window: offscreen video, dummy audio, fixed 60 Hz step");
+    cli.add_flag("--no-render", o.noRender, "Skip all drawing (long headless runs)");
+    cli.add_option("--data-dir", o.dataDir, "Folder for the save file and settings");
+    cli.add_option("--seed", o.seed, "Seed of the random source");
+    cli.add_option("--script", o.script, "Run a scenario script and exit with its result");
+    cli.add_option("--shots", o.shots,
+                   "Folder for screenshots (scripts' shot command, demos, autoplay)");
+    cli.add_option("--frames", o.frames, "Run this many frames, then exit");
+    cli.add_flag("--dump-tree", o.dumpTree,
+                 "Print the active object tree with paths before exiting");
+    cli.add_option(
+        "--demo", o.demo, "Open a demo scene: " + [] {
+            std::string names;
+            for (auto& [n, f] : Demos())
+                names += (names.empty() ? "" : ", ") + n;
+            return names.empty() ? std::string("none built") : names;
+        }());
+    cli.add_option("--audio", o.audio, "Audio driver: dummy, disk or none (default: the device)");
+    cli.add_option("--renderer", o.renderer, "SDL renderer: software or opengl");
+    cli.add_option("--width", o.width, "Window or headless target width in pixels");
+    cli.add_option("--height", o.height, "Window or headless target height in pixels");
+    cli.add_flag("--audit-content", o.auditContent,
+                 "List every asset the code or data asks for that is missing");
+    cli.add_option("--autoplay", o.autoplay,
+                   "Play N whole runs by itself and print one line per run");
+    cli.add_option("--monkey", o.monkey, "Send random input for this many seconds of game time");
+    cli.add_option("--bench", o.bench, "Run a built-in benchmark by name");
+    cli.add_option("--bench-scene", o.benchScene,
+                   "Run a reference scene (A or B) and print frame times");
+    cli.add_option("--ads", o.ads, "Ad stand-in outcome: fill, nofill, fail or slow");
+    cli.add_option("--remote-config", o.remoteConfig, "Remote configuration values file");
+    CLI11_PARSE(cli, argc, argv);
+
+    auto& m = Modes();
+    if (!o.benchScene.empty()) {
+        if (!m.benchScene) return std::fprintf(stderr, "bench scenes are not built in\n"), 2;
+        return m.benchScene(o);
+    }
+
+    engine::BootOptions b;
+    b.headless = o.headless;
+    b.render = !o.noRender;
+    b.dataDir = o.dataDir;
+    b.seed = o.seed;
+    b.audio = o.audio;
+    b.renderer = o.renderer;
+    b.width = o.width;
+    b.height = o.height;
+    if (!engine::EngineBoot::Start(b)) return 1;
+
+    int rc = 0;
+    if (o.auditContent) {
+        rc = m.auditContent ? m.auditContent(o)
+                            : (std::fprintf(stderr, "no content audit built in\n"), 2);
+    } else if (!o.bench.empty()) {
+        rc = m.bench ? m.bench(o) : (std::fprintf(stderr, "no benchmarks built in\n"), 2);
+    } else {
+        if (!o.demo.empty()) {
+            auto it = Demos().find(o.demo);
+            if (it == Demos().end()) {
+                std::fprintf(stderr, "unknown demo '%s'\n", o.demo.c_str());
+                engine::EngineBoot::Stop();
+                return 2;
+            }
+            it->second();
+        } else if (m.startGame) {
+            m.startGame(o);
+        } else if (!Demos().empty()) {
+            Demos().begin()->second();
+        }
+        if (o.autoplay > 0) {
+            rc = m.autoplay ? m.autoplay(o)
+                            : (std::fprintf(stderr, "autoplay is not built in\n"), 2);
+        } else if (o.monkey > 0) {
+            rc = m.monkey ? m.monkey(o) : (std::fprintf(stderr, "the monkey is not built in\n"), 2);
+        } else if (!o.script.empty()) {
+            rc = RunScript(o);
+        } else if (o.frames >= 0) {
+            RunFrames(o.frames);
+            if (!o.shots.empty()) {
+                engine::FileSystem::CreateDirectories(o.shots);
+                std::string name = o.demo.empty() ? "frame" : o.demo;
+                engine::Runtime::SavePng(engine::FileSystem::Join(o.shots, name + ".png"));
+            }
+        } else if (o.headless) {
+            RunFrames(600);
+        } else {
+            while (!engine::Runtime::QuitRequested())
+                engine::Runtime::Frame();
+        }
+    }
+    if (o.dumpTree) DumpTree(std::cout);
+    engine::EngineBoot::Stop();
+    return rc;
+}
+
+} // namespace app

@@ -1,0 +1,57 @@
+#pragma once
+// The executable's command line and modes (play, --script, --demo, --frames, --dump-tree, ...).
+#include "engine/core/GameObject.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct AppOptions {
+    bool headless = false;
+    bool noRender = false;
+    std::string dataDir;
+    uint64_t seed = 12345;
+    std::string script;
+    std::string shots;
+    int frames = -1;
+    bool dumpTree = false;
+    std::string demo;
+    std::string audio;
+    std::string renderer;
+    int width = 0, height = 0;
+    bool auditContent = false;
+    int autoplay = 0;
+    double monkey = 0;
+    std::string bench;
+    std::string benchScene;
+    std::string ads;
+    std::string remoteConfig;
+};
+
+int Main(int argc, char** argv);
+
+// Modes that later parts of the game provide (autoplay, monkey, audit, bench scenes). Each returns
+// an exit code; unset ones report that the mode is not available.
+struct ModeHooks {
+    std::function<void(const AppOptions&)> startGame; // builds the game's first scene
+    std::function<int(const AppOptions&)> autoplay;
+    std::function<int(const AppOptions&)> monkey;
+    std::function<int(const AppOptions&)> auditContent;
+    std::function<int(const AppOptions&)> benchScene;
+    std::function<int(const AppOptions&)> bench;
+};
+ModeHooks& Modes();
+
+// What scenario scripts read from the game: texts of objects and the save tree.
+struct RunnerHooks {
+    std::function<std::optional<std::string>(engine::GameObject*)> readText;
+    std::function<std::optional<nlohmann::json>()> readSave;
+};
+RunnerHooks& Hooks();
+
+} // namespace app

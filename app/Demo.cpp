@@ -1,0 +1,8 @@
+#include "app/Demo.h"
+
+namespace app {
+std::map<std::string, DemoBuilder>& Demos() {
+    static std::map<std::string, DemoBuilder> demos;
+    return demos;
+}
+} // namespace app

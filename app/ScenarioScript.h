@@ -1,0 +1,23 @@
+#pragma once
+// Scenario scripts: one command a line, '#' starts a comment, arguments split on spaces with
+// "double quotes" for texts that hold spaces.
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct ScenarioCommand {
+    int line = 0;
+    std::string verb;
+    std::vector<std::string> args;
+    std::string source; // the line as written, for messages
+};
+
+struct ScenarioParse {
+    std::vector<ScenarioCommand> commands;
+    std::vector<std::string> errors; // "line N: ..." for unknown verbs and wrong argument counts
+};
+
+ScenarioParse ParseScenario(const std::string& text);
+
+} // namespace app

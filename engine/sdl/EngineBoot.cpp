@@ -1,0 +1,109 @@
+#include "engine/sdl/EngineBoot.h"
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/AssetStore.h"
+#include "engine/core/FileSystem.h"
+#include "engine/core/Log.h"
+#include "engine/core/NullPlatform.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/sdl/SdlPlatform.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Runtime.h"
+
+#include <cstdlib>
+#include <memory>
+
+#ifndef NOMCAST_SOURCE_DIR
+#define NOMCAST_SOURCE_DIR "."
+#endif
+#ifndef NOMCAST_BINARY_DIR
+#define NOMCAST_BINARY_DIR "build/default"
+#endif
+
+namespace engine {
+namespace {
+struct BootState {
+    BootOptions options;
+    std::unique_ptr<Platform> platform;
+    bool started = false;
+};
+BootState& B() {
+    static BootState b;
+    return b;
+}
+} // namespace
+
+std::vector<std::string> EngineBoot::DefaultAssetRoots() {
+    return {std::string(NOMCAST_BINARY_DIR) + "/assets",
+            std::string(NOMCAST_SOURCE_DIR) + "/assets"};
+}
+
+bool EngineBoot::Start(const BootOptions& options) {
+    auto& b = B();
+    if (b.started) Stop();
+    b.options = options;
+    Random::Seed(options.seed);
+    Time::Reset();
+    if (options.headless) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        if (options.audio != "disk") setenv("SDL_AUDIODRIVER", "dummy", 0);
+    }
+    if (options.audio == "disk") setenv("SDL_AUDIODRIVER", "disk", 1);
+
+    if (options.render || !options.headless) {
+        SdlPlatformOptions po;
+        po.headless = options.headless;
+        po.width = options.width;
+        po.height = options.height;
+        po.renderer = options.renderer;
+        po.vsync = options.vsync;
+        b.platform = SdlPlatform::Create(po);
+        if (!b.platform) Log::Warning("No SDL platform; running without a screen");
+    }
+    if (!b.platform) b.platform = std::make_unique<NullPlatform>();
+
+    std::string data = options.dataDir.empty() ? b.platform->DefaultDataFolder() : options.dataDir;
+    FileSystem::CreateDirectories(data);
+    Prefs::Open(data);
+    AssetStore::SetRoots(options.assetRoots.empty() ? DefaultAssetRoots() : options.assetRoots);
+
+    AudioSystem::RegisterClipLoader();
+
+    RuntimeOptions ro;
+    ro.render = options.render && b.platform->Renderer() != nullptr;
+    ro.fixedStep = options.headless ? 1.0f / 60.0f : 0.0f;
+    Runtime::Init(b.platform.get(), ro);
+    World::ClearHooks();
+    World::AddHook(World::Phase::AfterUpdate,
+                   [] { TweenManager::Update(Time::DeltaTime(), Time::UnscaledDeltaTime()); });
+    World::AddHook(World::Phase::EndOfFrame,
+                   [] { AudioSystem::Get().Update(Time::UnscaledDeltaTime()); });
+    b.started = true;
+    return true;
+}
+
+void EngineBoot::Stop() {
+    auto& b = B();
+    if (!b.started) return;
+    SceneManager::UnloadAll();
+    TweenManager::KillAll(false);
+    World::ClearHooks();
+    Prefs::Save();
+    AudioSystem::Get().Shutdown();
+    AssetStore::ClearCache();
+    Runtime::Shutdown();
+    b.platform.reset();
+    b.started = false;
+}
+
+Platform* EngineBoot::GetPlatform() {
+    return B().platform.get();
+}
+const BootOptions& EngineBoot::Options() {
+    return B().options;
+}
+
+} // namespace engine
