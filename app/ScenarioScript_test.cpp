@@ -1,0 +1,54 @@
+#include "app/ScenarioRunner.h"
+#include "app/ScenarioScript.h"
+
+#include <gtest/gtest.h>
+
+using namespace app;
+
+TEST(ScenarioScript, ParsesCommandsQuotesAndComments) {
+    auto p = ParseScenario("# header\n"
+                           "wait 1.5\n"
+                           "expect text HomePanel/Title \"Hello # not a comment\"  # trailing\n"
+                           "drag //Chicken //Mouth 0.8\r\n"
+                           "\n"
+                           "release\n");
+    ASSERT_TRUE(p.errors.empty());
+    ASSERT_EQ(p.commands.size(), 4u);
+    EXPECT_EQ(p.commands[0].verb, "wait");
+    EXPECT_EQ(p.commands[1].args,
+              (std::vector<std::string>{"text", "HomePanel/Title", "Hello # not a comment"}));
+    EXPECT_EQ(p.commands[1].line, 3);
+    EXPECT_EQ(p.commands[2].args.size(), 3u);
+    EXPECT_TRUE(p.commands[3].args.empty());
+}
+
+TEST(ScenarioScript, ReportsBadLinesWithTheirNumbers) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    for (Case c : {Case{"jump 3", "line 1: unknown command 'jump'"},
+                   Case{"wait", "line 1: wrong number of arguments for wait"},
+                   Case{"\ntap a b", "line 2: wrong number of arguments for tap"},
+                   Case{"expect text X \"open", "line 1: unclosed quote"}}) {
+        auto p = ParseScenario(c.text);
+        ASSERT_EQ(p.errors.size(), 1u) << c.text;
+        EXPECT_EQ(p.errors[0], c.error);
+        EXPECT_TRUE(p.commands.empty());
+    }
+}
+
+TEST(ScenarioRunner, ValuesCompareAsJsonThenAsText) {
+    struct Case {
+        nlohmann::json actual;
+        const char* expected;
+        bool match;
+    };
+    for (Case c : {Case{2, "2", true}, Case{2.0, "2", true}, Case{3, "2", false},
+                   Case{"Ana", "Ana", true}, Case{"Ana", "\"Ana\"", true}, Case{true, "true", true},
+                   Case{nlohmann::json::array({1, 2}), "[1,2]", true}, Case{"2", "2", true},
+                   Case{nullptr, "null", true}, Case{"x", "y", false}}) {
+        EXPECT_EQ(ScenarioRunner::ValueMatches(c.actual, c.expected), c.match)
+            << c.actual.dump() << " vs " << c.expected;
+    }
+}
