@@ -304,7 +304,12 @@ void Impl::SeqGoto(TweenCore& c, double prev, double e) {
     uint32_t gen = c.gen;
     double d = c.duration;
     bool yoyo = c.loopType == LoopType::Yoyo;
-    auto head = [&](LoopAt at) { return std::clamp(Eased(c, at.loop, at.t) * d, 0.0, d); };
+    auto head = [&](LoopAt at) {
+        // Linear timelines stay in double so a step landing on a child's start lands exactly.
+        bool linear = !c.curve && c.ease == Ease::Linear;
+        double x = yoyo && at.loop % 2 == 1 ? 1.0 - at.t : at.t;
+        return std::clamp((linear ? x : Eased(c, at.loop, at.t)) * d, 0.0, d);
+    };
     LoopAt from = LoopPosition(c, prev), to = LoopPosition(c, e);
     double pos = c.applied ? head(from) : -1.0;
     long loop = c.applied ? from.loop : 0;
