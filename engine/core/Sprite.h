@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Platform.h"
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,8 @@ struct Sprite {
     // CPU copy of the sprite's pixels for opaque-pixel hit tests (may be empty).
     std::shared_ptr<const Image> pixels;
     RectI pixelRect; // where this sprite sits inside `pixels`
+    // 9-slice insets in reference units: left, bottom, right, top (all zero: not sliced).
+    std::array<float, 4> border{};
 };
 
 } // namespace engine
