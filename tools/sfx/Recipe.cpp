@@ -152,6 +152,7 @@ Recipe ParseRecipe(const std::string& name, const json& j, const json& instrumen
     r.Crossfade = j.value("crossfade", 0.25);
     r.FadeIn = j.value("fade_in", 0.002);
     r.FadeOut = j.value("fade_out", 0.012);
+    r.Drive = j.value("drive", 0.0);
     r.Seed = j.value("seed", uint64_t(std::hash<std::string>{}(name)&0xffffff));
     uint64_t i = 0;
     for (auto& l : j.value("layers", json::array())) {

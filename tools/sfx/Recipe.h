@@ -82,6 +82,7 @@ struct Recipe {
     bool Loop = false;
     double Crossfade = 0.25; // loops without a sequence: seconds blended over the seam
     double FadeIn = 0.002, FadeOut = 0.012;
+    double Drive = 0; // soft saturation of the whole mix: denser crunches, same peak
     uint64_t Seed = 1;
     std::vector<Layer> Layers;
     bool HasSequence = false;

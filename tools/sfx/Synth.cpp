@@ -282,6 +282,21 @@ void HighPassDc(std::vector<double>& x, double rate) {
     }
 }
 
+double PeakOf(const std::vector<double>& x) {
+    double peak = 0;
+    for (double v : x)
+        peak = std::max(peak, std::abs(v));
+    return peak;
+}
+
+// Scaled to full level first, so the drive means the same for quiet and loud recipes.
+void Saturate(std::vector<double>& x, double drive) {
+    const double peak = PeakOf(x);
+    if (peak <= 0) return;
+    for (double& v : x)
+        v = std::tanh(drive * v / peak);
+}
+
 } // namespace
 
 double Level::PeakDb() const {
@@ -310,9 +325,8 @@ std::vector<float> Render(const Recipe& r) {
         HighPassDc(x, rate);
         FadeEnds(x, size_t(r.FadeIn * rate) + 1, size_t(r.FadeOut * rate) + 1);
     }
-    double peak = 0;
-    for (double v : x)
-        peak = std::max(peak, std::abs(v));
+    if (r.Drive > 0) Saturate(x, r.Drive);
+    const double peak = PeakOf(x);
     const double gain = peak > 0 ? std::pow(10.0, r.PeakDb / 20.0) / peak : 0.0;
     std::vector<float> out(x.size());
     for (size_t i = 0; i < x.size(); ++i)

@@ -124,6 +124,18 @@ TEST(SfxRender, LengthPeakAndFadesOfAOneShot) {
     EXPECT_EQ(back, Quantise(x));
 }
 
+TEST(SfxRender, DriveThickensWithoutRaisingThePeak) {
+    Recipe r = One(kNoisy);
+    auto plain = Measure(Render(r), r.Rate);
+    r.Drive = 3;
+    auto x = Render(r);
+    auto driven = Measure(x, r.Rate);
+    EXPECT_NEAR(driven.PeakDb(), -3.0, 0.01);
+    EXPECT_GT(driven.RmsDb(), plain.RmsDb() + 2.0);
+    EXPECT_EQ(x.front(), 0.0f); // the fades survive the saturation
+    EXPECT_EQ(x.back(), 0.0f);
+}
+
 TEST(SfxRender, QuantiseClampsInsteadOfWrapping) {
     auto q = Quantise({1.5f, -1.5f, 0.5f, -0.0f});
     EXPECT_EQ(q, (std::vector<int16_t>{32767, -32767, 16384, 0}));
