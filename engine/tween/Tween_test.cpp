@@ -298,9 +298,9 @@ TEST_F(TweenKills, SetterMayKillItsOwnTween) {
     int calls = 0;
     Tween t;
     t = DOValue(0.0f, 1.0f, 1, [&](float) {
-        ++calls;
         t.Kill();
         DOValue(0.0f, 1.0f, 1, [](float) {}); // and make another while inside
+        ++calls;                              // the closure must still be alive here
     });
     Step(0.25f, 3);
     EXPECT_EQ(calls, 1);
