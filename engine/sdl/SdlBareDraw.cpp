@@ -5,14 +5,24 @@
 
 namespace engine {
 
-static void Append(const BareQuad& q, BareScratch& s) {
+namespace {
+
+bool SameClip(const BareQuad& a, const BareQuad& b) {
+    return a.clipped == b.clipped && (!a.clipped || SDL_RectEquals(&a.clip, &b.clip));
+}
+
+void ApplyClip(SDL_Renderer* renderer, const BareQuad& q) {
+    SDL_RenderSetClipRect(renderer, q.clipped ? &q.clip : nullptr);
+}
+
+void Append(const BareQuad& q, BareScratch& s) {
     const int base = int(s.vertices.size());
     s.vertices.insert(s.vertices.end(), q.vertices.begin(), q.vertices.end());
     for (int i : q.indices)
         s.indices.push_back(base + i);
 }
 
-static int FlushBare(SDL_Renderer* renderer, SDL_Texture* texture, BareScratch& s) {
+int FlushBare(SDL_Renderer* renderer, SDL_Texture* texture, BareScratch& s) {
     if (s.indices.empty()) return 0;
     SDL_RenderGeometry(renderer, texture, s.vertices.data(), int(s.vertices.size()),
                        s.indices.data(), int(s.indices.size()));
@@ -21,25 +31,78 @@ static int FlushBare(SDL_Renderer* renderer, SDL_Texture* texture, BareScratch& 
     return 1;
 }
 
+} // namespace
+
 int DrawBareQuads(SDL_Renderer* renderer, const std::vector<BareQuad>& quads, BareBatching mode,
                   BareScratch& scratch) {
     int calls = 0;
-    if (mode == BareBatching::PerQuad) {
-        for (const BareQuad& q : quads) {
-            SDL_RenderGeometry(renderer, q.texture, q.vertices.data(), 4, q.indices.data(), 6);
-            ++calls;
-        }
-        return calls;
-    }
     scratch.vertices.clear();
     scratch.indices.clear();
-    SDL_Texture* current = nullptr;
+    SDL_RenderSetClipRect(renderer, nullptr);
+    const BareQuad* last = nullptr;
     for (const BareQuad& q : quads) {
-        if (q.texture != current) calls += FlushBare(renderer, current, scratch);
-        current = q.texture;
-        Append(q, scratch);
+        bool clipChanges = last ? !SameClip(q, *last) : q.clipped;
+        if (mode == BareBatching::PerQuad) {
+            if (clipChanges) ApplyClip(renderer, q);
+            SDL_RenderGeometry(renderer, q.texture, q.vertices.data(), 4, q.indices.data(), 6);
+            ++calls;
+        } else {
+            if (last && (clipChanges || q.texture != last->texture))
+                calls += FlushBare(renderer, last->texture, scratch);
+            if (clipChanges) ApplyClip(renderer, q);
+            Append(q, scratch);
+        }
+        last = &q;
     }
-    return calls + FlushBare(renderer, current, scratch);
+    if (last) calls += FlushBare(renderer, last->texture, scratch);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    return calls;
+}
+
+bool AppendBareQuads(SDL_Texture* texture, const SDL_Rect* clip, const Vertex* vertices,
+                     int vertexCount, const int* indices, int indexCount,
+                     std::vector<BareQuad>& out) {
+    if (!vertices || !indices || vertexCount <= 0 || vertexCount % 4 != 0 ||
+        indexCount != vertexCount / 4 * 6)
+        return false;
+    const size_t first = out.size();
+    for (int q = 0; q < vertexCount / 4; ++q) {
+        BareQuad bare;
+        bare.texture = texture;
+        bare.clipped = clip != nullptr;
+        if (clip) bare.clip = *clip;
+        for (int i = 0; i < 4; ++i)
+            bare.vertices[size_t(i)] = ToSdlVertex(vertices[q * 4 + i]);
+        for (int i = 0; i < 6; ++i) {
+            int local = indices[q * 6 + i] - q * 4;
+            if (local < 0 || local > 3) {
+                out.resize(first); // not a quad list after all: keep none of it
+                return false;
+            }
+            bare.indices[size_t(i)] = local;
+        }
+        out.push_back(bare);
+    }
+    return true;
+}
+
+std::vector<BareQuad> BareQuadsFromBatches(const std::vector<DrawContext::Batch>& batches,
+                                           const SdlRenderBackend& backend, int* skipped) {
+    std::vector<BareQuad> quads;
+    int missed = 0;
+    const RectI vp = backend.Viewport();
+    for (const DrawContext::Batch& b : batches) {
+        SDL_Rect clip = b.clipped ? SdlRenderBackend::ClampClip(b.clip, vp.w, vp.h) : SDL_Rect{};
+        if (b.clipped && SDL_RectEmpty(&clip)) continue; // the backend draws nothing either
+        SDL_Texture* texture = b.texture ? backend.NativeTexture(b.texture) : nullptr;
+        bool ok =
+            (!b.texture || texture) &&
+            AppendBareQuads(texture, b.clipped ? &clip : nullptr, b.vertices.data(),
+                            int(b.vertices.size()), b.indices.data(), int(b.indices.size()), quads);
+        if (!ok) ++missed;
+    }
+    if (skipped) *skipped = missed;
+    return quads;
 }
 
 TextureId SdlQuadRecorder::CreateTexture(const Image& image, bool filter) {
@@ -72,34 +135,13 @@ void SdlQuadRecorder::BeginFrame(Color clear) {
 
 void SdlQuadRecorder::DrawGeometry(TextureId texture, const Vertex* vertices, int vertexCount,
                                    const int* indices, int indexCount) {
-    if (!Record(texture, vertices, vertexCount, indices, indexCount)) ++skipped_;
     target_.DrawGeometry(texture, vertices, vertexCount, indices, indexCount);
-}
-
-bool SdlQuadRecorder::Record(TextureId texture, const Vertex* vertices, int vertexCount,
-                             const int* indices, int indexCount) {
-    if (!vertices || !indices || vertexCount <= 0 || vertexCount % 4 != 0 ||
-        indexCount != vertexCount / 4 * 6)
-        return false;
+    const SDL_Rect* clip = target_.ActiveClip();
+    if (clip && SDL_RectEmpty(clip)) return; // nothing was drawn
     SDL_Texture* native = texture ? target_.NativeTexture(texture) : nullptr;
-    if (texture && !native) return false;
-    const size_t first = quads_.size();
-    for (int q = 0; q < vertexCount / 4; ++q) {
-        BareQuad bare;
-        bare.texture = native;
-        for (int i = 0; i < 4; ++i)
-            bare.vertices[size_t(i)] = ToSdlVertex(vertices[q * 4 + i]);
-        for (int i = 0; i < 6; ++i) {
-            int local = indices[q * 6 + i] - q * 4;
-            if (local < 0 || local > 3) {
-                quads_.resize(first); // not a quad list after all: keep none of it
-                return false;
-            }
-            bare.indices[size_t(i)] = local;
-        }
-        quads_.push_back(bare);
-    }
-    return true;
+    if ((texture && !native) ||
+        !AppendBareQuads(native, clip, vertices, vertexCount, indices, indexCount, quads_))
+        ++skipped_;
 }
 
 } // namespace engine

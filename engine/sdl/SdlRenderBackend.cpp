@@ -107,16 +107,16 @@ void SdlRenderBackend::BeginFrame(Color clear) {
     }
 }
 
+SDL_Rect SdlRenderBackend::ClampClip(const RectI& clip, int w, int h) {
+    // The clip never reaches past the viewport, or it would uncover the bars.
+    int x0 = std::max(clip.x, 0), y0 = std::max(clip.y, 0);
+    int x1 = std::min(clip.x + clip.w, w), y1 = std::min(clip.y + clip.h, h);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
 void SdlRenderBackend::SetClip(const RectI* clip) {
     bool on = clip != nullptr;
-    SDL_Rect r{};
-    if (on) {
-        // The clip never reaches past the viewport, or it would uncover the bars.
-        int x0 = std::max(clip->x, 0), y0 = std::max(clip->y, 0);
-        int x1 = std::min(clip->x + clip->w, viewport_.w);
-        int y1 = std::min(clip->y + clip->h, viewport_.h);
-        r = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-    }
+    SDL_Rect r = on ? ClampClip(*clip, viewport_.w, viewport_.h) : SDL_Rect{};
     if (on == clipOn_ && (!on || SDL_RectEquals(&r, &clip_))) return;
     Flush();
     clipOn_ = on;

@@ -35,6 +35,11 @@ public:
     };
     const FrameStats& Stats() const { return stats_; }
 
+    // The clip as applied: clamped to the viewport. Null when none is set.
+    const SDL_Rect* ActiveClip() const { return clipOn_ ? &clip_ : nullptr; }
+    // A clip in viewport pixels clamped to a viewport of w x h (may come out empty).
+    static SDL_Rect ClampClip(const RectI& clip, int w, int h);
+
     SDL_Renderer* NativeRenderer() const { return renderer_; }
     SDL_Texture* NativeTexture(TextureId id) const; // null when unknown
     size_t TextureCount() const { return textures_.size(); }

@@ -65,18 +65,26 @@ struct BlendCase {
 
 TEST_F(SdlRenderBackendTest, HalfAlphaRedOverBlueBlends) {
     const BlendCase cases[] = {
-        {"texture alpha", true, {255, 0, 0, 128}, Color::White()},
-        {"vertex alpha on a texture", true, {255, 0, 0, 255}, {1, 1, 1, 0.5f}},
         {"untextured", false, {}, {1, 0, 0, 0.5f}},
         {"colours outside 0..1 are clamped", false, {}, {3, -1, 0, 0.5f}},
+        {"texture alpha", true, {255, 0, 0, 128}, Color::White()},
+        {"vertex alpha on a texture", true, {255, 0, 0, 255}, {1, 1, 1, 0.5f}},
     };
     for (const BlendCase& c : cases) {
         SCOPED_TRACE(c.name);
         TextureId tex = c.textured ? r->CreateTexture(test::SolidImage(4, 4, c.texel), true) : 0;
         r->BeginFrame(kBlue);
+        // SDL's software renderer draws axis-aligned rectangles by a path of its own that blends
+        // by itself (and leaves blending on for the rest of the call), so the triangle goes
+        // first.
+        Vertex tri[3] = {{{300, 10}, c.vertex, {0, 0}},
+                         {{500, 60}, c.vertex, {1, 0}},
+                         {{320, 300}, c.vertex, {0, 1}}};
+        r->DrawGeometry(tex, tri, 3, nullptr, 0);
         Quad(10, 10, 100, 100, c.vertex).Draw(*r, tex);
         Image frame = Frame();
         EXPECT_TRUE(Near(PixelAt(frame, 60, 60), {128, 0, 127, 255}, 2));
+        EXPECT_TRUE(Near(PixelAt(frame, 340, 80), {128, 0, 127, 255}, 2));
         EXPECT_TRUE(Near(PixelAt(frame, 200, 200), {0, 0, 255, 255}, 0));
         if (tex) r->DestroyTexture(tex);
     }

@@ -29,6 +29,20 @@ inline ::testing::AssertionResult Near(const Rgba& actual, const Rgba& expected,
     return ::testing::AssertionSuccess();
 }
 
+// Equal images, or where the first differing pixel is.
+inline ::testing::AssertionResult SamePixels(const Image& a, const Image& b) {
+    if (a.width != b.width || a.height != b.height)
+        return ::testing::AssertionFailure() << "sizes differ";
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x) {
+            Rgba pa = PixelAt(a, x, y), pb = PixelAt(b, x, y);
+            if (pa != pb)
+                return ::testing::AssertionFailure() << "first difference at (" << x << "," << y
+                                                     << "): " << Near(pa, pb, 0).message();
+        }
+    return ::testing::AssertionSuccess();
+}
+
 inline Image SolidImage(int w, int h, Rgba c) {
     Image image{w, h, {}};
     for (int i = 0; i < w * h; ++i)
