@@ -59,7 +59,7 @@ void BleedTransparent(Image& image, int passes) {
     // 1 = carries a colour that may be spread (opaque-ish or already bled).
     std::vector<uint8_t> known(static_cast<size_t>(w) * h);
     for (int i = 0; i < w * h; ++i)
-        known[i] = image.rgba[i * 4 + 3] > 0;
+        known[i] = image.rgba[i * 4 + 3] >= kTrustedAlpha;
     std::vector<int> fresh;
     for (int pass = 0; pass < passes; ++pass) {
         fresh.clear();

@@ -24,6 +24,9 @@ void ToCairoArgb(const Image& image, uint8_t* dst, int stride);
 Image MakeImage(int width, int height);
 // Gives fully transparent pixels the average colour of their coloured neighbours, `passes` pixels
 // deep, so bilinear filtering of straight alpha blends toward the edge colour, not toward black.
+// Pixels fainter than kTrustedAlpha are recoloured the same way (alpha kept): 8-bit premultiplied
+// input leaves them with little or no colour (alpha 1 can only be black or white).
+constexpr uint8_t kTrustedAlpha = 16;
 void BleedTransparent(Image& image, int passes);
 // Copies src into dst with its top-left at (x, y); no blending.
 void Blit(const Image& src, Image& dst, int x, int y);

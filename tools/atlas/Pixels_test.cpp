@@ -46,7 +46,7 @@ TEST(AtlasPixels, CairoWordsBecomeStraightRgbaAndBack) {
 
 TEST(AtlasPixels, BleedColoursOnlyTransparentPixelsNearTheEdge) {
     Image img = MakeImage(8, 1);
-    uint8_t* p = PixelAt(img, 0, 0);
+    uint8_t* p = PixelAt(img, 0, 0); // only valid until the bleed reallocates
     p[0] = 200, p[1] = 100, p[2] = 50, p[3] = 255;
     BleedTransparent(img, 3);
     for (int x = 1; x <= 3; ++x) {
@@ -56,6 +56,16 @@ TEST(AtlasPixels, BleedColoursOnlyTransparentPixelsNearTheEdge) {
         EXPECT_EQ(q[3], 0) << "bleeding never changes alpha";
     }
     EXPECT_EQ(PixelAt(img, 4, 0)[0], 0) << "only `passes` pixels deep";
+
+    // A faint antialiased pixel (black only because 8 bits could not hold its colour) takes
+    // its neighbour's colour and keeps its alpha.
+    Image faint = MakeImage(2, 1);
+    const uint8_t edge[4] = {200, 100, 50, 255};
+    std::memcpy(PixelAt(faint, 0, 0), edge, 4);
+    PixelAt(faint, 1, 0)[3] = 2;
+    BleedTransparent(faint, 1);
+    EXPECT_EQ(std::vector<uint8_t>(faint.rgba.begin() + 4, faint.rgba.end()),
+              (std::vector<uint8_t>{200, 100, 50, 2}));
 }
 
 TEST(AtlasPixels, ExtrusionRepeatsEdgesIntoThePadding) {
