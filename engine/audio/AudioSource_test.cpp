@@ -209,4 +209,14 @@ TEST_F(AudioFixture, UndecodableFileLogsAndPlaysNothing) {
     LogCapture cap;
     EXPECT_FALSE(Clip("broken"));
     EXPECT_TRUE(cap.Contains("broken", LogLevel::Error));
+
+    // A clip whose file broke after loading (or under a new backend) is tried once, not per play.
+    auto clip = std::make_shared<AudioClip>();
+    clip->Path = (_root / "sounds" / "broken.wav").string();
+    AudioSource src;
+    src.SetClip(clip);
+    cap.Clear();
+    for (int i = 0; i < 5; ++i)
+        EXPECT_FALSE(src.Play());
+    EXPECT_EQ(cap.Count(LogLevel::Error), 1u);
 }

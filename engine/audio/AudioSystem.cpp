@@ -21,6 +21,7 @@ AudioSystem::AudioSystem() : _vibration(std::make_unique<LogVibration>()) {
 }
 
 bool AudioSystem::Start(std::unique_ptr<AudioBackend> backend) {
+    _backend->Close(); // one device at a time
     std::string error;
     if (backend && backend->Open(error)) {
         Use(std::move(backend), false);
@@ -71,7 +72,8 @@ void AudioSystem::RegisterClipLoader() {
 }
 
 bool AudioSystem::Resolve(AudioClip& clip) {
-    if (clip.BackendSerial == _serial && clip.Handle != 0) return true;
+    // A clip that failed to decode stays silent on this backend instead of retrying every play.
+    if (clip.BackendSerial == _serial) return clip.Handle != 0;
     if (clip.Path.empty()) return false;
     double seconds = 0;
     clip.Handle = _backend->LoadWav(clip.Path, seconds);
