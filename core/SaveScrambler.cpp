@@ -96,8 +96,23 @@ std::string SaveScrambler::ToUtf8(std::u16string_view s) {
     return out;
 }
 
+namespace {
+bool IsAscii(std::string_view s) {
+    for (char c : s)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+} // namespace
+
 std::string SaveScrambler::XOROperator(std::string_view input, std::string_view key) {
     if (key.empty()) return std::string(input);
+    if (IsAscii(input) && IsAscii(key)) {
+        // One byte per unit: the same result without the round trip through UTF-16.
+        std::string out(input);
+        for (size_t i = 0, k = 0; i < out.size(); ++i, k = k + 1 == key.size() ? 0 : k + 1)
+            out[i] = static_cast<char>(out[i] ^ key[k]);
+        return out;
+    }
     std::u16string text = ToUtf16(input);
     std::u16string k = ToUtf16(key);
     for (size_t i = 0; i < text.size(); ++i)

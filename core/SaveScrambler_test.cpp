@@ -75,3 +75,15 @@ TEST(SaveScrambler, MalformedBytesReadAsReplacementCharacters) {
         EXPECT_EQ(SaveScrambler::ToUtf16(c.bytes), c.units);
 }
 } // namespace
+
+namespace {
+TEST(SaveScrambler, AsciiAndNonAsciiTextsScrambleAlike) {
+    // A pure ASCII text takes a shortcut; one letter beyond ASCII takes the UTF-16 path. The
+    // ASCII part must come out the same either way.
+    std::string ascii = "{\"UserName\":\"Cafe\"}";
+    std::string mixed = ascii + "é";
+    std::string a = SaveScrambler::XOROperator(ascii, Key);
+    std::string m = SaveScrambler::XOROperator(mixed, Key);
+    EXPECT_EQ(m.substr(0, a.size()), a);
+}
+} // namespace

@@ -10,67 +10,132 @@
 
 namespace {
 using json = nlohmann::json;
-using ojson = nlohmann::ordered_json;
 
 // ---- writing ---------------------------------------------------------------------------------
 
-// Floats are written in their shortest form (0.1, not 0.10000000149011612).
-ojson FloatValue(float f) {
-    if (!std::isfinite(f)) return 0.0;
-    std::string s = fmt::format("{}", f);
-    double d = 0;
-    std::from_chars(s.data(), s.data() + s.size(), d);
-    return d;
-}
+// Emits compact JSON straight into a string: the tree is written after every change, so this
+// avoids building a document first.
+class Writer {
+public:
+    std::string out;
 
-template <typename E> ojson EnumValue(E e) {
+    Writer& Begin(const char* key = nullptr) { return Key(key).Raw('{', true); }
+    Writer& End() { return Raw('}', false); }
+    Writer& BeginList(const char* key) { return Key(key).Raw('[', true); }
+    Writer& EndList() { return Raw(']', false); }
+    Writer& Int(const char* key, int32_t v) {
+        Key(key);
+        char buf[16];
+        auto r = std::to_chars(buf, buf + sizeof buf, v);
+        out.append(buf, r.ptr);
+        return *this;
+    }
+    Writer& Bool(const char* key, bool v) {
+        Key(key);
+        out += v ? "true" : "false";
+        return *this;
+    }
+    // Floats are written in their shortest form (0.1, not 0.10000000149011612).
+    Writer& Float(const char* key, float v) {
+        Key(key);
+        if (!std::isfinite(v)) v = 0;
+        std::string s = fmt::format("{}", v);
+        double d = 0;
+        std::from_chars(s.data(), s.data() + s.size(), d);
+        // Shortest float digits always read back as the float, but make sure through double too.
+        out += static_cast<float>(d) == v ? json(d).dump() : json(static_cast<double>(v)).dump();
+        return *this;
+    }
+    Writer& Text(const char* key, const std::string& v) {
+        Key(key);
+        out += json(v).dump(-1, ' ', false, json::error_handler_t::replace);
+        return *this;
+    }
+    Writer& Null(const char* key) {
+        Key(key);
+        out += "null";
+        return *this;
+    }
+
+private:
+    Writer& Key(const char* key) {
+        if (!first_) out += ',';
+        first_ = false;
+        if (key) {
+            out += '"';
+            out += key;
+            out += "\":";
+        }
+        return *this;
+    }
+    Writer& Raw(char c, bool opens) {
+        out += c;
+        first_ = opens;
+        return *this;
+    }
+    bool first_ = true;
+};
+
+template <typename E> int32_t Num(E e) {
     return static_cast<int32_t>(e);
 }
 
-ojson Write(const SkinSavegame& s) {
-    return ojson{{"Id", s.Id}, {"Type", EnumValue(s.Type)}};
+void Write(Writer& w, const char* key, const SkinSavegame& s) {
+    w.Begin(key).Int("Id", s.Id).Int("Type", Num(s.Type)).End();
 }
-ojson Write(const RoomSavegame& s) {
-    return ojson{{"Id", s.Id}, {"Type", EnumValue(s.Type)}};
+void Write(Writer& w, const char* key, const RoomSavegame& s) {
+    w.Begin(key).Int("Id", s.Id).Int("Type", Num(s.Type)).End();
 }
-ojson Write(const DecorSavegame& s) {
-    return ojson{{"Id", s.Id}, {"DecorType", EnumValue(s.DecorType)}};
+void Write(Writer& w, const char* key, const DecorSavegame& s) {
+    w.Begin(key).Int("Id", s.Id).Int("DecorType", Num(s.DecorType)).End();
 }
-ojson Write(const DailyTasksSavegame& t) {
-    return ojson{{"TaskId", t.TaskId},
-                 {"ProgressOnTask", FloatValue(t.ProgressOnTask)},
-                 {"isComplete", t.isComplete},
-                 {"isClaim", t.isClaim}};
+void Write(Writer& w, const char* key, const DailyTasksSavegame& t) {
+    w.Begin(key)
+        .Int("TaskId", t.TaskId)
+        .Float("ProgressOnTask", t.ProgressOnTask)
+        .Bool("isComplete", t.isComplete)
+        .Bool("isClaim", t.isClaim)
+        .End();
 }
-template <typename T> ojson Write(const std::optional<T>& v) {
-    return v ? Write(*v) : ojson();
+void Write(Writer& w, const char* key, int32_t v) {
+    w.Int(key, v);
 }
-template <typename T> ojson WriteList(const std::vector<T>& list) {
-    ojson a = ojson::array();
+template <typename T> void Write(Writer& w, const char* key, const std::optional<T>& v) {
+    if (v)
+        Write(w, key, *v);
+    else
+        w.Null(key);
+}
+template <typename T> void WriteList(Writer& w, const char* key, const std::vector<T>& list) {
+    w.BeginList(key);
     for (auto& v : list)
-        a.push_back(Write(v));
-    return a;
+        Write(w, nullptr, v);
+    w.EndList();
 }
 
-ojson Write(const SkinCollectionSavegame& s) {
-    return ojson{{"Skins", WriteList(s.Skins)},
-                 {"EquippedHair", Write(s.EquippedHair)},
-                 {"EquippedBody", Write(s.EquippedBody)},
-                 {"EquippedHat", Write(s.EquippedHat)},
-                 {"EquippedBackground", Write(s.EquippedBackground)},
-                 {"EquippedTable", Write(s.EquippedTable)},
-                 {"EquippedPet", Write(s.EquippedPet)}};
+void Write(Writer& w, const SkinCollectionSavegame& s) {
+    w.Begin("SkinSavegames");
+    WriteList(w, "Skins", s.Skins);
+    Write(w, "EquippedHair", s.EquippedHair);
+    Write(w, "EquippedBody", s.EquippedBody);
+    Write(w, "EquippedHat", s.EquippedHat);
+    Write(w, "EquippedBackground", s.EquippedBackground);
+    Write(w, "EquippedTable", s.EquippedTable);
+    Write(w, "EquippedPet", s.EquippedPet);
+    w.End();
 }
-ojson Write(const SkinRoomCollectionSavegame& s) {
-    return ojson{{"Skins", WriteList(s.Skins)},
-                 {"EquippedBackground", Write(s.EquippedBackground)},
-                 {"EquippedNightstand", Write(s.EquippedNightstand)},
-                 {"EquippedTree", Write(s.EquippedTree)},
-                 {"EquippedTable", Write(s.EquippedTable)},
-                 {"EquippedChair", Write(s.EquippedChair)},
-                 {"EquippedFloor", Write(s.EquippedFloor)},
-                 {"EquippedWalllight", Write(s.EquippedWalllight)},
-                 {"EquippedPillow", Write(s.EquippedPillow)}};
+void Write(Writer& w, const SkinRoomCollectionSavegame& s) {
+    w.Begin("SkinRoomSavegames");
+    WriteList(w, "Skins", s.Skins);
+    Write(w, "EquippedBackground", s.EquippedBackground);
+    Write(w, "EquippedNightstand", s.EquippedNightstand);
+    Write(w, "EquippedTree", s.EquippedTree);
+    Write(w, "EquippedTable", s.EquippedTable);
+    Write(w, "EquippedChair", s.EquippedChair);
+    Write(w, "EquippedFloor", s.EquippedFloor);
+    Write(w, "EquippedWalllight", s.EquippedWalllight);
+    Write(w, "EquippedPillow", s.EquippedPillow);
+    w.End();
 }
 
 // ---- reading ---------------------------------------------------------------------------------
@@ -248,20 +313,29 @@ void ReadRecord(const json& o, UserSavegame& s) {
 } // namespace
 
 std::string UserSavegame::ToJson() const {
-    ojson j{
-        {"UserInfo", ojson{{"UserName", UserInfo.UserName}}},
-        {"LevelSavegame", ojson{{"Level", LevelSavegame.Level}, {"Exp", LevelSavegame.Exp}}},
-        {"CurrencySavegame", ojson{{"CoinsAmount", CurrencySavegame.CoinsAmount}}},
-        {"DecorSavegames", ojson{{"Decors", WriteList(DecorSavegames.Decors)}}},
-        {"SkinSavegames", Write(SkinSavegames)},
-        {"TasksSavegame", ojson{{"TotalCompletedTasks", TasksSavegame.TotalCompletedTasks},
-                                {"DailyTasksSavegame", WriteList(TasksSavegame.DailyTasksSavegame)},
-                                {"LastTimeGenerated", TasksSavegame.LastTimeGenerated.ToIso()}}},
-        {"DailySavegame", ojson{{"isFirstTimeLogin", DailySavegame.isFirstTimeLogin},
-                                {"TotalDayLogin", DailySavegame.TotalDayLogin}}},
-        {"MailSavegame", ojson{{"Exp", MailSavegame.Exp}, {"MailIds", MailSavegame.MailIds}}},
-        {"SkinRoomSavegames", Write(SkinRoomSavegames)}};
-    return j.dump(-1, ' ', false, ojson::error_handler_t::replace);
+    Writer w;
+    w.out.reserve(1024);
+    w.Begin();
+    w.Begin("UserInfo").Text("UserName", UserInfo.UserName).End();
+    w.Begin("LevelSavegame").Int("Level", LevelSavegame.Level).Int("Exp", LevelSavegame.Exp).End();
+    w.Begin("CurrencySavegame").Int("CoinsAmount", CurrencySavegame.CoinsAmount).End();
+    w.Begin("DecorSavegames");
+    WriteList(w, "Decors", DecorSavegames.Decors);
+    w.End();
+    Write(w, SkinSavegames);
+    w.Begin("TasksSavegame").Int("TotalCompletedTasks", TasksSavegame.TotalCompletedTasks);
+    WriteList(w, "DailyTasksSavegame", TasksSavegame.DailyTasksSavegame);
+    w.Text("LastTimeGenerated", TasksSavegame.LastTimeGenerated.ToIso()).End();
+    w.Begin("DailySavegame")
+        .Bool("isFirstTimeLogin", DailySavegame.isFirstTimeLogin)
+        .Int("TotalDayLogin", DailySavegame.TotalDayLogin)
+        .End();
+    w.Begin("MailSavegame").Int("Exp", MailSavegame.Exp);
+    WriteList(w, "MailIds", MailSavegame.MailIds);
+    w.End();
+    Write(w, SkinRoomSavegames);
+    w.End();
+    return std::move(w.out);
 }
 
 bool UserSavegame::FromJson(const std::string& text, UserSavegame& out, std::string& error) {
