@@ -310,6 +310,26 @@ TEST_F(SequenceTest, RestartRewindsAndReplays) {
     EXPECT_EQ(ends, 2);
 }
 
+TEST_F(SequenceTest, GotoBackOverLoopsRebuildsWithoutCallbacks) {
+    float a = 0, b = 0;
+    Sequence s = Sequence::Create();
+    s.Append(Linear(a, 1, 1)).AppendCallback(Note("middle")).Append(Linear(b, 1, 1)).SetLoops(3);
+    s.Goto(5.5f); // third loop, second tween
+    EXPECT_FLOAT_EQ(a, 1);
+    EXPECT_FLOAT_EQ(b, 0.5f);
+    EXPECT_EQ(Count("middle"), 3); // a jump forwards fires what it crosses
+    s.Goto(0.5f);
+    EXPECT_FLOAT_EQ(a, 0.5f);
+    EXPECT_FLOAT_EQ(b, 0);
+    EXPECT_EQ(Count("middle"), 3); // a jump back does not
+    s.Goto(3.25f, true);           // second loop
+    EXPECT_FLOAT_EQ(a, 1);
+    EXPECT_FLOAT_EQ(b, 0.25f);
+    EXPECT_EQ(Count("middle"), 5);
+    Step(0.5f);
+    EXPECT_FLOAT_EQ(b, 0.75f);
+}
+
 // Staggered entrances: child i starts at i times the stagger.
 TEST_F(SequenceTest, StaggeredInsertsCallBackAfterTheLastChild) {
     float x[3] = {0, 0, 0};

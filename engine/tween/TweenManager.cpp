@@ -283,7 +283,8 @@ void Impl::GotoElapsed(TweenCore& c, double e) {
     if (c.complete) return;
     c.complete = true;
     Fire(c, kOnComplete);
-    if (c.gen != gen || c.parent != kNoSlot) return;
+    // Gone, nested, or restarted by its own callback: nothing more to do.
+    if (c.gen != gen || c.parent != kNoSlot || !c.complete) return;
     if (c.autoKill)
         KillCore(c);
     else

@@ -469,6 +469,22 @@ TEST_F(TweenControl, KeptAliveAfterCompletingItCanRestart) {
     EXPECT_EQ(completes, 2);
 }
 
+TEST_F(TweenControl, RestartFromItsOwnOnCompleteKeepsItAlive) {
+    float v = 0;
+    int completes = 0;
+    Tween t;
+    t = Linear(v, 2, 1).OnComplete([&] {
+        if (++completes == 1) t.Restart();
+    });
+    Step(1);
+    EXPECT_TRUE(t.IsActive());
+    Step(0.5f);
+    EXPECT_FLOAT_EQ(v, 1);
+    Step(0.5f);
+    EXPECT_EQ(completes, 2);
+    EXPECT_FALSE(t.IsActive());
+}
+
 TEST_F(TweenControl, PauseGotoAndComplete) {
     float v = 0;
     Tween t = Linear(v, 8, 2).SetLoops(2, LoopType::Yoyo).OnComplete(Note("complete"));
