@@ -20,7 +20,9 @@
 // Order when an entry is replaced: Interrupt, End, Dispose of the old one, then Start of the new
 // one; with a crossfade (a mix duration > 0) the old entry's End and Dispose come when the
 // crossfade is over. ClearTrack: Dispose of queued entries, then End and Dispose of the current.
-// Destroying the state delivers nothing that is still queued.
+// Destroying the state delivers nothing that is still queued. A callback must not destroy the
+// state that is calling it (GameObject::Destroy is deferred, so destroying its owner is fine;
+// SkeletonGraphic::Rebuild keeps the old state until it has finished delivering).
 #include "engine/core/Handle.h"
 #include "engine/skeleton/Skeleton.h"
 
@@ -126,6 +128,9 @@ public:
     // Poses the skeleton's bones and slots; false when it shows other data. Properties that no
     // animation of the data keys are left as they are (the game may drive them).
     bool Apply(Skeleton& skeleton) const;
+
+    // True while callbacks are being delivered.
+    bool Delivering() const { return draining_; }
 
     int AddListener(AnimationStateListener listener);
     void RemoveListener(int id);

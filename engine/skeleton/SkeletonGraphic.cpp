@@ -22,7 +22,8 @@ bool SkeletonGraphic::SetSkeletonData(const std::string& name) {
 }
 
 void SkeletonGraphic::Rebuild() {
-    state_.reset(); // its entries go before the data they point into may be released
+    if (state_ && state_->Delivering()) retired_.push_back(std::move(state_));
+    state_.reset();
     skeleton_ = std::make_unique<engine::Skeleton>(data_);
     state_ = std::make_unique<engine::AnimationState>(skeleton_->DataShared());
     sprites_.clear();
@@ -33,6 +34,7 @@ void SkeletonGraphic::Update() {
 }
 
 void SkeletonGraphic::Advance(float dt) {
+    std::erase_if(retired_, [](auto& s) { return !s->Delivering(); });
     state_->Update(dt);
     state_->Apply(*skeleton_);
     skeleton_->UpdateWorldTransform();

@@ -31,6 +31,7 @@ public:
     const std::shared_ptr<const SkeletonData>& SkeletonDataShared() const { return data_; }
     // Throws the current skeleton and state away and builds them again from the same data
     // (skin, tracks and listeners are lost; entries of the old state are disposed silently).
+    // Safe inside one of the state's own callbacks: the old state is kept until it is done.
     void Rebuild();
 
     // Always valid; an empty skeleton and a state that knows no animation when there is no data.
@@ -66,6 +67,7 @@ private:
     std::shared_ptr<const SkeletonData> data_;
     std::unique_ptr<engine::Skeleton> skeleton_;
     std::unique_ptr<engine::AnimationState> state_;
+    std::vector<std::unique_ptr<engine::AnimationState>> retired_; // replaced mid-callback
     std::map<std::string, std::shared_ptr<const Sprite>, std::less<>> sprites_;
     std::vector<SkeletonDraw> draws_;
     SkeletonFit fit_ = SkeletonFit::Contain;

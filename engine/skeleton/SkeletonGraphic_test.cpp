@@ -158,3 +158,19 @@ TEST_F(SkeletonGraphicTest, RebuildAndCloneStartFromTheSetupPose) {
     EXPECT_EQ(graphic->State().SetAnimation(0, "Idle", true), nullptr); // empty: does nothing
     EXPECT_TRUE(Draw().empty());
 }
+
+TEST_F(SkeletonGraphicTest, RebuildInsideACallbackOfItsOwnState) {
+    TrackEntry* eat = graphic->State().SetAnimation(0, "Mouth_Eat", false);
+    int ends = 0;
+    eat->OnEnd = [&](TrackEntry&) { ++ends; };
+    eat->OnComplete = [&](TrackEntry& e) {
+        graphic->Rebuild(); // the state reporting this completion is replaced
+        graphic->State().SetAnimation(0, "Idle", true);
+        EXPECT_EQ(e.AnimationName(), "Mouth_Eat");
+    };
+    graphic->Advance(1.0f);
+    EXPECT_EQ(ends, 0); // the old state went away without reporting more
+    EXPECT_EQ(graphic->State().CurrentAnimationName(0), "Idle");
+    graphic->Advance(0.25f);
+    EXPECT_NEAR(graphic->State().GetCurrent(0)->TrackTime(), 0.25f, 1e-6f);
+}

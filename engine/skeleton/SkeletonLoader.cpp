@@ -8,10 +8,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 namespace {
 using json = nlohmann::json;
+
+// A JSON number that fits a float (converting a larger double would be undefined).
+bool ToFloat(const json& n, float& out) {
+    if (!n.is_number()) return false;
+    double v = n.get<double>();
+    if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max()) return false;
+    out = static_cast<float>(v);
+    return true;
+}
 
 // Walks one file, remembering the first fault with the place it was found.
 class Reader {
@@ -29,9 +39,7 @@ public:
         if (it == o.end())
             return required ? Fail(where, std::string("missing '") + key + "'") : true;
         if (!it->is_number()) return Fail(where, std::string("'") + key + "' must be a number");
-        float v = static_cast<float>(it->get<double>());
-        if (!std::isfinite(v)) return Fail(where, std::string("'") + key + "' is out of range");
-        out = v;
+        if (!ToFloat(*it, out)) return Fail(where, std::string("'") + key + "' is out of range");
         return true;
     }
 
@@ -71,10 +79,7 @@ public:
             return Fail(where, "curve must be \"linear\", \"stepped\" or [cx1, cy1, cx2, cy2]");
         float p[4];
         for (int i = 0; i < 4; ++i) {
-            const json& n = (*it)[i];
-            if (!n.is_number() || !std::isfinite(n.get<double>()))
-                return Fail(where, "bezier curve values must be numbers");
-            p[i] = static_cast<float>(n.get<double>());
+            if (!ToFloat((*it)[i], p[i])) return Fail(where, "bezier curve values must be numbers");
         }
         if (p[0] < 0 || p[0] > 1 || p[2] < 0 || p[2] > 1)
             return Fail(where, "bezier cx1 and cx2 must lie in [0, 1]");
