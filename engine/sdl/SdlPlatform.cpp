@@ -78,6 +78,10 @@ bool SdlPlatform::CreateRenderer(const std::string& name, bool vsync) {
     const int fallback = headless_ ? RenderDriverIndex("software") : -1;
     if (index < 0) index = fallback;
     const Uint32 flags = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    // Left alone, SDL backs a software renderer's window surface with a GL texture, which loads
+    // the whole GL stack for nothing when headless.
+    if (index >= 0 && index == RenderDriverIndex("software"))
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     renderer_ = SDL_CreateRenderer(window_, index, flags);
     if (!renderer_ && index != fallback) {
         Log::Warning("Renderer {0} failed ({1}); using another", name, SDL_GetError());
