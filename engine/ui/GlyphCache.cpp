@@ -21,6 +21,7 @@ void GlyphCache::Reset() {
     opened_.clear();
     fonts_ = nullptr;
     renderer_ = nullptr;
+    noticed_ = false;
 }
 
 void GlyphCache::Bind(FontBackend* fonts, RenderBackend* renderer) {

@@ -32,6 +32,13 @@ public:
     const GlyphInfo* Glyph(FontBackend* fonts, RenderBackend* renderer, FontId font, char32_t cp);
     int Kerning(FontBackend* fonts, FontId font, char32_t left, char32_t right);
 
+    // True the first time since the last Reset: texts log once that they only estimate sizes.
+    bool FirstMissingBackendNotice() {
+        bool first = !noticed_;
+        noticed_ = true;
+        return first;
+    }
+
     size_t PageCount() const;
     size_t GlyphCount() const;
 
@@ -58,6 +65,7 @@ private:
     RenderBackend* renderer_ = nullptr;
     std::map<std::tuple<std::string, int, bool>, FontId> opened_;
     std::map<FontId, Face> faces_;
+    bool noticed_ = false;
 };
 
 } // namespace engine

@@ -170,10 +170,8 @@ float Text::RenderScale() const {
 
 Text::Layout Text::BuildLayout(float size, float wrapWidth) const {
     const_cast<Text*>(this)->EnsureParsed();
-    static bool warned = false;
     FontBackend* fonts = Fonts();
-    if (!fonts && !warned) {
-        warned = true;
+    if (!fonts && GlyphCache::Instance().FirstMissingBackendNotice()) {
         Log::Info("Text: no font backend, sizes are estimated and nothing is drawn");
     }
     float scale = RenderScale();
