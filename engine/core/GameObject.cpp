@@ -149,14 +149,23 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
             }
             if (c->enabled_ && activeInHierarchy_) c->SetLive(true);
         }
-        for (size_t i = 0; i < children_.size(); ++i)
-            children_[i]->UpdateActiveInHierarchy(activeInHierarchy_);
+        // A snapshot: a hook may move a child away (DontDestroyOnLoad) or add one.
+        for (GameObject* ch : ChildSnapshot())
+            if (ch->parent_ == this) ch->UpdateActiveInHierarchy(activeInHierarchy_);
     } else {
         for (size_t i = 0; i < components_.size(); ++i)
             components_[i]->SetLive(false);
-        for (size_t i = 0; i < children_.size(); ++i)
-            children_[i]->UpdateActiveInHierarchy(false);
+        for (GameObject* ch : ChildSnapshot())
+            if (ch->parent_ == this) ch->UpdateActiveInHierarchy(false);
     }
+}
+
+std::vector<GameObject*> GameObject::ChildSnapshot() const {
+    std::vector<GameObject*> v;
+    v.reserve(children_.size());
+    for (auto& ch : children_)
+        v.push_back(ch.get());
+    return v;
 }
 
 Scene* GameObject::GetScene() const {

@@ -186,6 +186,7 @@ private:
     friend class World;
     void Attach(std::unique_ptr<Component> c);
     void UpdateActiveInHierarchy(bool parentActive);
+    std::vector<GameObject*> ChildSnapshot() const;
     void PropagateDestroyed();
     void RunOnDestroy();
     GameObject* FindDeepPass(std::string_view name, bool activeOnly) const;

@@ -281,3 +281,24 @@ TEST_F(WorldTest, TimeScaleAndFixedStep) {
     EXPECT_EQ(Time::FrameCount(), 60u);
     Time::SetTimeScale(1.0f);
 }
+
+namespace {
+struct KeepAlive : Component {
+    void Awake() override {
+        g_calls.push_back(Name() + ".Awake");
+        gameObject()->DontDestroyOnLoad();
+    }
+};
+} // namespace
+
+TEST_F(WorldTest, DontDestroyOnLoadDuringActivationSkipsNoSibling) {
+    SceneManager::Register("GamePlayScene", [](Scene&) {
+        GameObject::Create("DataManager")->AddComponent<KeepAlive>();
+        GameObject::Create("GameManager")->AddComponent<Probe>("gm");
+        GameObject::Create("UIManager")->AddComponent<Probe>("ui");
+    });
+    SceneManager::LoadScene("GamePlayScene");
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"DataManager.Awake", "gm.Awake", "gm.OnEnable",
+                                                 "ui.Awake", "ui.OnEnable"}));
+    EXPECT_EQ(SceneManager::Find("DataManager")->GetScene(), SceneManager::PersistentScene());
+}

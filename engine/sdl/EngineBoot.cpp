@@ -9,7 +9,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/sdl/SdlAudioBackend.h"
 #include "engine/sdl/SdlPlatform.h"
+#include "engine/skeleton/SkeletonLoader.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Runtime.h"
 
@@ -71,6 +73,9 @@ bool EngineBoot::Start(const BootOptions& options) {
     AssetStore::SetRoots(options.assetRoots.empty() ? DefaultAssetRoots() : options.assetRoots);
 
     AudioSystem::RegisterClipLoader();
+    SkeletonLoader::Register();
+    // Without a device this logs once and plays silence, so the game still starts.
+    if (options.audio != "none") AudioSystem::Get().Start(std::make_unique<SdlAudioBackend>());
 
     RuntimeOptions ro;
     ro.render = options.render && b.platform->Renderer() != nullptr;

@@ -14,6 +14,7 @@ void DrawContext::Begin(RenderBackend* backend, float scale, float canvasHeight)
     clips_.clear();
     clipEmpty_ = false;
     clipDirty_ = true;
+    appliedClip_ = false;
     stats_ = {};
 }
 
@@ -33,16 +34,16 @@ void DrawContext::Need(TextureId texture) {
 
 void DrawContext::ApplyClip() {
     clipDirty_ = false;
-    if (!backend_) return;
-    if (clips_.empty()) {
-        backend_->SetClip(nullptr);
-        return;
+    appliedClip_ = !clips_.empty();
+    if (appliedClip_) {
+        const Rect& r = clips_.back();
+        Vec2 tl = ToPixels({r.x, r.y + r.h});
+        appliedRect_ = {static_cast<int>(std::floor(tl.x)), static_cast<int>(std::floor(tl.y)),
+                        static_cast<int>(std::ceil(r.w * scale_)),
+                        static_cast<int>(std::ceil(r.h * scale_))};
     }
-    const Rect& r = clips_.back();
-    Vec2 tl = ToPixels({r.x, r.y + r.h});
-    RectI px{static_cast<int>(std::floor(tl.x)), static_cast<int>(std::floor(tl.y)),
-             static_cast<int>(std::ceil(r.w * scale_)), static_cast<int>(std::ceil(r.h * scale_))};
-    backend_->SetClip(&px);
+    if (!backend_) return;
+    backend_->SetClip(appliedClip_ ? &appliedRect_ : nullptr);
 }
 
 void DrawContext::Flush() {
@@ -50,17 +51,7 @@ void DrawContext::Flush() {
     stats_.drawCalls++;
     stats_.triangles += static_cast<int>(indices_.size() / 3);
     stats_.vertices += static_cast<int>(vertices_.size());
-    if (record_) {
-        Batch b{texture_, !clips_.empty(), {}, vertices_, indices_};
-        if (!clips_.empty()) {
-            const Rect& r = clips_.back();
-            Vec2 tl = ToPixels({r.x, r.y + r.h});
-            b.clip = {static_cast<int>(std::floor(tl.x)), static_cast<int>(std::floor(tl.y)),
-                      static_cast<int>(std::ceil(r.w * scale_)),
-                      static_cast<int>(std::ceil(r.h * scale_))};
-        }
-        record_->push_back(std::move(b));
-    }
+    if (record_) record_->push_back({texture_, appliedClip_, appliedRect_, vertices_, indices_});
     if (backend_)
         backend_->DrawGeometry(texture_, vertices_.data(), static_cast<int>(vertices_.size()),
                                indices_.data(), static_cast<int>(indices_.size()));

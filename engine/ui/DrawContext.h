@@ -60,6 +60,9 @@ private:
     std::vector<Rect> clips_;
     bool clipEmpty_ = false;
     bool clipDirty_ = true;
+    bool appliedClip_ =
+        false; // the clip the backend holds now (what flushed batches were drawn with)
+    RectI appliedRect_;
     Stats stats_;
     std::vector<Batch>* record_ = nullptr;
 };
