@@ -40,6 +40,12 @@ void Walk(GameObject* go, int axis) {
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* rt) {
     if (!rt || !rt->gameObject()) return;
+    // Whatever waited for a rebuild inside this subtree is served now.
+    GameObject* root = rt->gameObject();
+    std::erase_if(Dirty(), [root](const Handle<RectTransform>& h) {
+        RectTransform* d = h.Get();
+        return !d || d->gameObject() == root || d->gameObject()->IsChildOf(root);
+    });
     bool was = g_rebuilding;
     g_rebuilding = true;
     Walk(rt->gameObject(), 0);
@@ -71,6 +77,7 @@ void LayoutRebuilder::RebuildDirty() {
 }
 
 size_t LayoutRebuilder::DirtyCount() {
+    std::erase_if(Dirty(), [](const Handle<RectTransform>& h) { return !h; });
     return Dirty().size();
 }
 
