@@ -435,10 +435,17 @@ void AdsController::OnAdDisplayFailed(AdFormat format, const AdInfo&, const AdEr
 
 void AdsController::CheckWatchdogs() {
     double now = engine::Time::UnscaledNow();
-    for (Pending* p : {&appOpenCallback, &interstitialCallback, &rewardedCallback}) {
+    const std::pair<Pending*, AdFormat> pending[] = {
+        {&appOpenCallback, AdFormat::AppOpen},
+        {&interstitialCallback, AdFormat::Interstitial},
+        {&rewardedCallback, AdFormat::Rewarded}};
+    for (auto [p, format] : pending) {
         if (!p->Active() || now < p->deadline) continue;
         Log::Warning("A full-screen ad never reported its end: its request gets false");
-        if (p->native) ShowBanner();
+        if (p->native)
+            ShowBanner();
+        else
+            LoadFullScreen(format);
         SetClocksNow();
         isAnyAdShowing = false;
         Answer(*p, false);

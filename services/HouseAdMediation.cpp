@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 
 namespace services {
 
@@ -85,7 +86,7 @@ AdInfo HouseAdMediation::Info(AdFormat format, const std::string& adUnit) const 
 }
 
 void HouseAdMediation::Load(AdFormat format, const std::string& adUnit) {
-    ++loadRequests_[Index(format)];
+    loadTimes_[Index(format)].push_back(engine::Time::UnscaledNow());
     if (!initialized_) {
         calls_.After(0, [this, format, adUnit] {
             if (listener_) listener_->OnAdLoadFailed(format, adUnit, {-1, "SDK not initialized"});

@@ -55,7 +55,13 @@ public:
     // Inspection.
     HouseAdOverlay* Showing() const { return showing_.Get(); }
     bool BannerVisible() const;
-    int LoadRequests(AdFormat format) const { return loadRequests_[Index(format)]; }
+    int LoadRequests(AdFormat format) const {
+        return static_cast<int>(loadTimes_[Index(format)].size());
+    }
+    // Unscaled times of the load requests of a format.
+    const std::vector<double>& LoadTimes(AdFormat format) const {
+        return loadTimes_[Index(format)];
+    }
     const std::vector<std::string>& TestDevices() const { return testDevices_; }
 
 private:
@@ -70,7 +76,7 @@ private:
     bool initialized_ = false, initializing_ = false;
     double initSeconds_;
     std::array<FormatScript, 5> scripts_;
-    std::array<int, 5> loadRequests_{};
+    std::array<std::vector<double>, 5> loadTimes_;
     std::map<std::pair<int, std::string>, bool> ready_;
     std::vector<std::string> testDevices_;
     engine::Handle<HouseAdOverlay> showing_;
