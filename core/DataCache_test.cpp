@@ -1,6 +1,8 @@
 #include "core/DataCache.h"
 
 #include "core/DataExtensions.h"
+#include "core/DecorItemSO.h"
+#include "core/MukbangItemSO.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 
@@ -8,18 +10,18 @@
 
 #include <set>
 
-// Stand-ins for the catalogue records: the cache only holds them.
-struct MukbangItemSO {
-    std::string name;
-};
-struct DecorItemSO {
-    int32_t Id;
-    DecorType ItemType;
-};
-
 namespace {
 LiveDish Dish(const std::string& name) {
-    return {std::make_shared<MukbangItemSO>(MukbangItemSO{name}), {}};
+    auto item = std::make_shared<MukbangItemSO>();
+    item->name = name;
+    return {item, {}};
+}
+
+DecorItemSO Decor(int32_t id, DecorType type) {
+    DecorItemSO so;
+    so.Id = id;
+    so.ItemType = type;
+    return so;
 }
 
 std::vector<CookMode> Order(const LiveItemMap& m) {
@@ -45,8 +47,8 @@ TEST(DataCache, LiveItemsKeepTheCookingOrder) {
 
 TEST(DataCache, ADishKeepsItsIngredientsInOrder) {
     LiveDish d = Dish("chicken");
-    d.second = {std::make_shared<DecorItemSO>(DecorItemSO{0, DecorType::Chicken}),
-                std::make_shared<DecorItemSO>(DecorItemSO{1, DecorType::Sauce})};
+    d.second = {std::make_shared<DecorItemSO>(Decor(0, DecorType::Chicken)),
+                std::make_shared<DecorItemSO>(Decor(1, DecorType::Sauce))};
     DataCache::LiveItems.Clear();
     DataCache::LiveItems.Set(CookMode::chicken, d);
     auto* stored = DataCache::LiveItems.Find(CookMode::chicken);
@@ -76,8 +78,8 @@ TEST(DataExtensions, HasItemDecorNeedsBothIdAndKind) {
     EXPECT_TRUE(DataExtensions::HasItemDecor(owned, 1, DecorType::Flour));
     EXPECT_FALSE(DataExtensions::HasItemDecor(owned, 1, DecorType::Water));
     EXPECT_FALSE(DataExtensions::HasItemDecor(owned, 2, DecorType::Flour));
-    EXPECT_TRUE(DataExtensions::HasItemDecor(owned, DecorItemSO{0, DecorType::Water}));
-    EXPECT_FALSE(DataExtensions::HasItemDecor({}, DecorItemSO{0, DecorType::Water}));
+    EXPECT_TRUE(DataExtensions::HasItemDecor(owned, Decor(0, DecorType::Water)));
+    EXPECT_FALSE(DataExtensions::HasItemDecor({}, Decor(0, DecorType::Water)));
 }
 
 TEST(DataExtensions, GameModeByLevel) {
