@@ -13,6 +13,7 @@
 #include "engine/sdl/SdlPlatform.h"
 #include "engine/skeleton/SkeletonLoader.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/Atlas.h"
 #include "engine/ui/Runtime.h"
 
 #include <cstdlib>
@@ -30,6 +31,7 @@ namespace {
 struct BootState {
     BootOptions options;
     std::unique_ptr<Platform> platform;
+    std::shared_ptr<Atlas> atlas;
     bool started = false;
 };
 BootState& B() {
@@ -74,6 +76,12 @@ bool EngineBoot::Start(const BootOptions& options) {
 
     AudioSystem::RegisterClipLoader();
     SkeletonLoader::Register();
+    // Sprites by name from the build's atlases; pages decode on first use.
+    b.atlas = std::make_shared<Atlas>(*b.platform);
+    if (b.atlas->Load())
+        Atlas::Register(b.atlas);
+    else
+        Log::Warning("No sprite atlas found under the asset roots");
     // Without a device this logs once and plays silence, so the game still starts.
     if (options.audio != "none") AudioSystem::Get().Start(std::make_unique<SdlAudioBackend>());
 
@@ -99,6 +107,7 @@ void EngineBoot::Stop() {
     Prefs::Save();
     AudioSystem::Get().Shutdown();
     AssetStore::ClearCache();
+    b.atlas.reset();
     Runtime::Shutdown();
     b.platform.reset();
     b.started = false;

@@ -151,6 +151,7 @@ std::shared_ptr<Sprite> Atlas::MakeSprite(const std::string& name) {
     s->uv = {info.rect.x / pw, info.rect.y / ph, info.rect.w / pw, info.rect.h / ph};
     s->size = info.size;
     s->pivot = info.pivot;
+    s->border = info.border;
     s->pixels = page.pixels;
     s->pixelRect = info.rect;
     return s;
