@@ -1,0 +1,191 @@
+#include "shell/AudioManager.h"
+
+#include "core/StoredSettings.h"
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/AssetStore.h"
+#include "engine/core/Prefs.h"
+
+#include <cmath>
+
+using engine::AudioSource;
+using engine::Prefs;
+
+float AudioManager::VolumeToDecibels(float volume) {
+    if (!(volume > SilentVolume)) return engine::AudioMixer::SilenceDecibels; // NaN too
+    return 20.0f * std::log10(volume);
+}
+
+void AudioManager::Awake() {
+    EnsureSources();
+    // Both keys are written on the first launch.
+    SetMusic(GetMusicVolumn());
+    SetSound(GetSoundVolumn());
+    isPlayingMainMusic = false;
+}
+
+void AudioManager::EnsureSources() {
+    if (!audioMixer) audioMixer = &engine::AudioSystem::Get().Mixer();
+    for (const char* p : {KEY_MUSIC, KEY_SOUND})
+        if (!audioMixer->HasParameter(p)) audioMixer->AddParameter(p);
+    if (!audioMain) audioMain = MakeSource("AudioMain", KEY_MUSIC, true);
+    if (!audioGamePlay) audioGamePlay = MakeSource("AudioGamePlay", KEY_MUSIC, false);
+    if (!audioSoundEffect) audioSoundEffect = MakeSource("AudioSoundEffect", KEY_SOUND, false);
+    if (!audioSoundEffectLoop)
+        audioSoundEffectLoop = MakeSource("AudioSoundEffectLoop", KEY_SOUND, true);
+    if (!audioClick) {
+        audioClick = MakeSource("AudioClick", KEY_SOUND, false);
+        audioClick->Source().SetClip(engine::AssetStore::Find<engine::AudioClip>("click"));
+    }
+    if (!audioSourceShakeDrink)
+        audioSourceShakeDrink = MakeSource("AudioSourceShakeDrink", KEY_SOUND, false);
+}
+
+AudioManager::SourceRef AudioManager::MakeSource(const char* name, const char* group, bool loop) {
+    auto* go = engine::GameObject::Create(name, gameObject());
+    auto* source = go->AddComponent<engine::AudioSourceComponent>();
+    source->Source().SetOutputGroup(group);
+    source->Source().SetLoop(loop);
+    return source;
+}
+
+AudioSource* AudioManager::Source(const SourceRef& ref) {
+    return ref ? &ref->Source() : nullptr;
+}
+
+AudioManager::Clip AudioManager::ClipNamed(const std::string& clipName) {
+    if (clipName.empty()) return nullptr;
+    return engine::AssetStore::Get<engine::AudioClip>(clipName);
+}
+
+// ---- volumes --------------------------------------------------------------------------------
+
+void AudioManager::ApplyLevel(const char* parameter, float volume) {
+    if (audioMixer) audioMixer->SetDecibels(parameter, VolumeToDecibels(volume));
+}
+
+void AudioManager::SetMusic(float volume) {
+    SetStatusAudio(KEY_MUSIC, volume);
+    ApplyLevel(KEY_MUSIC, volume);
+}
+
+void AudioManager::SetSound(float volume) {
+    SetStatusAudio(KEY_SOUND, volume);
+    ApplyLevel(KEY_SOUND, volume);
+}
+
+float AudioManager::GetMusicVolumn() const {
+    return StoredSettings::GetMusic();
+}
+
+float AudioManager::GetSoundVolumn() const {
+    return StoredSettings::GetSound();
+}
+
+void AudioManager::SetStatusAudio(const std::string& name, float volume) {
+    Prefs::SetFloat(name, volume);
+    Prefs::Save();
+}
+
+// ---- music ----------------------------------------------------------------------------------
+
+void AudioManager::PlayBMG(const Clip& clip) {
+    AudioSource* main = Source(audioMain);
+    if (!clip || !main) return;
+    main->Stop();
+    isPlayingMainMusic = false;
+    main->SetClip(clip);
+    main->Play();
+}
+
+void AudioManager::PlayMusicMain() {
+    AudioSource* main = Source(audioMain);
+    if (isPlayingMainMusic || !main) return;
+    main->Stop();
+    if (!main->Clip()) return;
+    main->Play();
+    isPlayingMainMusic = true;
+}
+
+void AudioManager::StopBGM() {
+    if (AudioSource* main = Source(audioMain)) main->Stop();
+    isPlayingMainMusic = false;
+}
+
+void AudioManager::PlayMusicGamePlay(const Clip& clip) {
+    AudioSource* step = Source(audioGamePlay);
+    if (!clip || !step) return;
+    step->Stop();
+    step->SetLoop(false);
+    step->SetClip(clip);
+    step->Play();
+}
+
+void AudioManager::StopMusicGamePlay() {
+    if (AudioSource* step = Source(audioGamePlay)) step->Stop();
+}
+
+// ---- effects --------------------------------------------------------------------------------
+
+void AudioManager::PlaySoundEffect(const Clip& clip) {
+    AudioSource* fx = Source(audioSoundEffect);
+    if (clip && fx && SoundOn()) fx->PlayOneShot(clip);
+}
+
+void AudioManager::PlaySoundEffect(const std::string& clipName) {
+    // Gated before the lookup, so a silenced game loads nothing.
+    if (SoundOn()) PlaySoundEffect(ClipNamed(clipName));
+}
+
+void AudioManager::StopSoundEffect() {
+    if (AudioSource* fx = Source(audioSoundEffect)) fx->Stop();
+}
+
+void AudioManager::PlaySoundLoop(const Clip& clip) {
+    AudioSource* loop = Source(audioSoundEffectLoop);
+    if (!clip || !loop) return;
+    loop->SetClip(clip);
+    loop->SetLoop(true);
+    loop->Play();
+}
+
+void AudioManager::StopSoundLoop() {
+    if (AudioSource* loop = Source(audioSoundEffectLoop)) loop->Stop();
+}
+
+void AudioManager::PlayShakeEffect(const Clip& clip) {
+    AudioSource* shake = Source(audioSourceShakeDrink);
+    if (!clip || !shake || shake->IsPlaying() || !SoundOn()) return;
+    shake->SetClip(clip);
+    shake->SetLoop(false);
+    shake->Play();
+}
+
+void AudioManager::PlayShakeEffect(const std::string& clipName) {
+    AudioSource* shake = Source(audioSourceShakeDrink);
+    if (shake && !shake->IsPlaying() && SoundOn()) PlayShakeEffect(ClipNamed(clipName));
+}
+
+void AudioManager::StopShakeEffect() {
+    if (AudioSource* shake = Source(audioSourceShakeDrink)) shake->Stop();
+}
+
+void AudioManager::PlayAudioClick() {
+    AudioSource* click = Source(audioClick);
+    if (click && click->Clip() && SoundOn()) click->Play();
+}
+
+// ---- vibration ------------------------------------------------------------------------------
+
+bool AudioManager::CheckOnVibration() const {
+    return StoredSettings::GetVibration();
+}
+
+void AudioManager::SetVibration(bool on) {
+    StoredSettings::SetVibration(on);
+    Prefs::Save();
+}
+
+void AudioManager::PlayVibrate() {
+    if (CheckOnVibration()) engine::AudioSystem::Get().Vibrator().Vibrate(_vibrateMilliseconds);
+}

@@ -1,0 +1,85 @@
+#pragma once
+// The one place that plays music and sound effects and vibrates the device. Volumes and the
+// vibration switch persist in the stored settings ("Music", "Sound", "VIBRATION"); the volumes
+// drive the mixer's "Music" and "Sound" levels in decibels. One-shot effects, the shake effect
+// and the click are also gated by the stored "Sound" value at every call, so a change in the
+// settings popup takes effect on the next effect; music and the looping effect are only quieted
+// through the mixer.
+//
+// The sources are set by the scene; any left unset when the manager wakes gets a child object of
+// its own (the main one looping on "Music", the others on their mixer group).
+#include "shell/SceneSingleton.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSourceComponent.h"
+
+#include <memory>
+#include <string>
+
+class AudioManager : public SceneSingleton<AudioManager> {
+public:
+    using Clip = std::shared_ptr<engine::AudioClip>;
+    using SourceRef = engine::Handle<engine::AudioSourceComponent>;
+
+    static constexpr const char* KEY_MUSIC = "Music";
+    static constexpr const char* KEY_SOUND = "Sound";
+    static constexpr const char* KEY_VIBRATION = "VIBRATION";
+    // Mixer levels at or below this volume are silence.
+    static constexpr float SilentVolume = 0.001f;
+
+    engine::AudioMixer* audioMixer = nullptr; // the audio system's mixer unless the scene sets one
+    SourceRef audioMain;                      // background music (looping)
+    SourceRef audioGamePlay;                  // one-off music of a scene step
+    SourceRef audioSoundEffect;               // overlapping one-shots
+    SourceRef audioSoundEffectLoop;           // one looping effect at a time
+    SourceRef audioClick;                     // the button click
+    SourceRef audioSourceShakeDrink;          // the shake effect, never overlapping itself
+    bool isPlayingMainMusic = false;
+    int _vibrateMilliseconds = 400;
+
+    // 20 log10(volume) dB above SilentVolume, else -80 dB.
+    static float VolumeToDecibels(float volume);
+
+    void SetMusic(float volume);
+    void SetSound(float volume);
+    float GetMusicVolumn() const;
+    float GetSoundVolumn() const;
+    // Stores a volume under any key and writes the stored settings (nothing else).
+    void SetStatusAudio(const std::string& name, float volume);
+
+    void PlayBMG(const Clip& clip);
+    void PlayMusicMain();
+    void StopBGM();
+    void PlayMusicGamePlay(const Clip& clip);
+    void StopMusicGamePlay();
+    void PlaySoundEffect(const Clip& clip);
+    void StopSoundEffect();
+    void PlaySoundLoop(const Clip& clip);
+    void StopSoundLoop();
+    void PlayShakeEffect(const Clip& clip);
+    void StopShakeEffect();
+    void PlayAudioClick();
+
+    // The same by clip name (a name from the sound tables); an empty name plays nothing, quietly.
+    void PlayBMG(const std::string& clipName) { PlayBMG(ClipNamed(clipName)); }
+    void PlayMusicGamePlay(const std::string& clipName) { PlayMusicGamePlay(ClipNamed(clipName)); }
+    void PlaySoundEffect(const std::string& clipName);
+    void PlaySoundLoop(const std::string& clipName) { PlaySoundLoop(ClipNamed(clipName)); }
+    void PlayShakeEffect(const std::string& clipName);
+    static Clip ClipNamed(const std::string& clipName);
+
+    bool CheckOnVibration() const;
+    void SetVibration(bool on);
+    void PlayVibrate();
+
+protected:
+    void Awake() override;
+
+private:
+    static engine::AudioSource* Source(const SourceRef& ref);
+    void EnsureSources();
+    SourceRef MakeSource(const char* name, const char* group, bool loop);
+    void ApplyLevel(const char* parameter, float volume);
+    bool SoundOn() const { return GetSoundVolumn() > 0; }
+};
