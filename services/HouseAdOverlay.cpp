@@ -231,8 +231,8 @@ CollapseBannerView* CollapseBannerView::Open(const AdCreative& c, std::function<
     rt->SetSizeDelta({0, 560});
     Fill(go, c.Background, true);
     AdBadge(go, {0, 1}, {20, -20}, {0, 1}, 0.8f);
-    GameObject* content = Box(go, "Content", {0.5f, 0.5f}, {0, -10}, {1080, 540}, Color::Clear());
-    engine::RectOf(content)->SetLocalScale(0.55f);
+    GameObject* content = Box(go, "Content", {0.5f, 0.5f}, {0, -30}, {1080, 540}, Color::Clear());
+    engine::RectOf(content)->SetLocalScale(0.5f);
     Creative(content, c, 1.0f);
     auto* view = go->AddComponent<CollapseBannerView>();
     view->onClosed_ = std::move(onClosed);
