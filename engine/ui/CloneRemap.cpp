@@ -27,11 +27,14 @@ Component* RemapComponent(const GameObject* original, GameObject* clone, Compone
     std::type_index type = typeid(*target);
     int rank = 0;
     for (auto& c : from->Components()) {
-        if (c.get() == target) break;
-        if (std::type_index(typeid(*c)) == type) ++rank;
+        const Component& comp = *c;
+        if (&comp == target) break;
+        if (std::type_index(typeid(comp)) == type) ++rank;
     }
-    for (auto& c : to->Components())
-        if (std::type_index(typeid(*c)) == type && rank-- == 0) return c.get();
+    for (auto& c : to->Components()) {
+        const Component& comp = *c;
+        if (std::type_index(typeid(comp)) == type && rank-- == 0) return c.get();
+    }
     return target;
 }
 
