@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
+#include "services/AdsDebugOverlay.h"
 #include "services/FirebaseController.h"
 #include "services/NativeAdItem.h"
 #include "services/Services.h"
@@ -51,6 +52,7 @@ engine::Routine AdsController::StartSequence() {
     watchScenes_ = true;
     if (IsTestDevice()) {
         Log::Info("Test device: the ads start from the debug overlay");
+        AdsDebugOverlay::Open(this);
         co_return;
     }
     mediation_->Initialize([self] {
@@ -95,6 +97,18 @@ void AdsController::DebugInitializeSdk(bool enableTestAd_) {
     mediation_->Initialize([self] {
         if (self) self->InitializeAds();
     });
+}
+
+void AdsController::OpenMediationDebugger() {
+    mediation_->ShowMediationDebugger();
+}
+
+void AdsController::OpenCreativeDebugger() {
+    mediation_->ShowCreativeDebugger();
+}
+
+void AdsController::RemoveCollapseAd() {
+    if (nativeAdPlugin) nativeAdPlugin->Call("removeUsedCollapseAd");
 }
 
 // ---------------------------------------------------------------- frame

@@ -80,6 +80,9 @@ public:
     // Debug overlay (test devices): its lines, and starting the SDK by hand.
     std::vector<std::string> DebugLines() const;
     void DebugInitializeSdk(bool enableTestAd);
+    void OpenMediationDebugger();
+    void OpenCreativeDebugger();
+    void RemoveCollapseAd();
 
     // The uniform draw in [0, 1] of the bait flag (engine::Random by default).
     void SetRandomSource(std::function<float()> source) { random_ = std::move(source); }

@@ -1,4 +1,6 @@
 #include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
 #include "services/ServicesTestSupport.h"
 
 #include <algorithm>
@@ -308,8 +310,16 @@ TEST_F(AdsControllerTest, TestDeviceStartsTheSdkOnlyByHand) {
     RunFor(5);
     EXPECT_TRUE(ads->IsTestDevice());
     EXPECT_FALSE(ads->IsInitialized());
-    ads->DebugInitializeSdk(true);
+    auto* overlay = engine::SceneManager::Find("AdsDebugOverlay");
+    ASSERT_NE(overlay, nullptr) << "test devices get the debug overlay";
+    auto* start = overlay->FindDeep("InitSdkBtn");
+    ASSERT_NE(start, nullptr);
+    overlay->FindDeep("EnableTestAdToggle")->GetComponent<engine::Toggle>()->SetIsOn(true);
+    ASSERT_TRUE(start->GetComponent<engine::Button>()->Press());
     EXPECT_TRUE(RunUntil([this] { return ads->IsInitialized(); }, 5));
     EXPECT_EQ(mediation->TestDevices(), std::vector<std::string>{settings.StandIn.Gaid});
+    Frame();
+    EXPECT_FALSE(start->ActiveInHierarchy()) << "the start controls go once the ads run";
+    ASSERT_TRUE(overlay->FindDeep("ShowInterBtn")->ActiveInHierarchy());
     EXPECT_EQ(ads->DebugLines().back().rfind("<b>Ad Config Param:</b> {\"interGap\":25", 0), 0u);
 }
