@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/sdl/EngineBoot.h"
 #include "engine/ui/Runtime.h"
+#include "services/Services.h"
 
 #include <CLI/CLI.hpp>
 
@@ -121,6 +122,8 @@ int Main(int argc, char** argv) {
     b.width = o.width;
     b.height = o.height;
     if (!engine::EngineBoot::Start(b)) return 1;
+    if (!services::ConfigureFromCommandLine(o.ads, o.remoteConfig))
+        std::fprintf(stderr, "unknown --ads mode '%s'; ads fill\n", o.ads.c_str());
 
     int rc = 0;
     if (o.auditContent) {

@@ -302,3 +302,13 @@ TEST_F(WorldTest, DontDestroyOnLoadDuringActivationSkipsNoSibling) {
                                                  "ui.Awake", "ui.OnEnable"}));
     EXPECT_EQ(SceneManager::Find("DataManager")->GetScene(), SceneManager::PersistentScene());
 }
+
+TEST_F(WorldTest, UnloadAllForgetsQueuedDestroys) {
+    auto* go = GameObject::Create("Doomed");
+    go->AddComponent<Probe>("d");
+    GameObject::Destroy(go);
+    SceneManager::UnloadAll();
+    g_calls.clear();
+    Frame(); // must not touch the freed object
+    EXPECT_TRUE(g_calls.empty());
+}

@@ -35,6 +35,19 @@ GameObject* Scene::Find(std::string_view path) const {
     return g == holder_.get() ? nullptr : g;
 }
 
+namespace {
+struct WorldState {
+    std::vector<std::function<void()>> hooks[4];
+    std::vector<GameObject*> destroyObjects;
+    std::vector<Component*> destroyComponents;
+    bool inFrame = false;
+};
+WorldState& W() {
+    static WorldState w;
+    return w;
+}
+} // namespace
+
 // ---------------------------------------------------------------- SceneManager
 
 namespace {
@@ -153,6 +166,9 @@ void SceneManager::Tick() {
 }
 
 void SceneManager::UnloadAll() {
+    // Everything goes: queued destroys would point at freed objects afterwards.
+    W().destroyObjects.clear();
+    W().destroyComponents.clear();
     auto& s = S();
     s.pending.clear();
     s.retired.clear();
@@ -169,16 +185,6 @@ GameObject* SceneManager::Find(std::string_view path) {
 // ---------------------------------------------------------------- World
 
 namespace {
-struct WorldState {
-    std::vector<std::function<void()>> hooks[4];
-    std::vector<GameObject*> destroyObjects;
-    std::vector<Component*> destroyComponents;
-    bool inFrame = false;
-};
-WorldState& W() {
-    static WorldState w;
-    return w;
-}
 void CollectLive(GameObject* g, std::vector<Component*>& out) {
     if (!g->ActiveInHierarchy()) return;
     for (auto& c : g->Components())
