@@ -96,7 +96,9 @@ struct Bench {
 bool BootEngine(Bench& b) {
     BootOptions o;
     o.headless = true;
-    o.renderer = "software";
+    // NOMCAST_BENCH_RENDERER=opengl measures the same frame on a GPU renderer (offscreen GL).
+    const char* renderer = std::getenv("NOMCAST_BENCH_RENDERER");
+    o.renderer = renderer && *renderer ? renderer : "software";
     o.width = 720;
     o.height = 1280;
     o.audio = "none";
@@ -108,6 +110,8 @@ bool BootEngine(Bench& b) {
     auto* platform = dynamic_cast<SdlPlatform*>(EngineBoot::GetPlatform());
     if (!platform) return b.error = "no SDL platform (no renderer?)", false;
     b.backend = &platform->Render();
+    if (platform->RendererName() != o.renderer)
+        return b.error = "renderer " + o.renderer + " is not available", false;
     b.atlas = std::make_shared<Atlas>(*platform);
     if (!b.atlas->Load()) return b.error = "no sprite atlas: build the atlas_assets target", false;
     RegisterSprites(b.atlas);
