@@ -1,0 +1,179 @@
+#include "shell/Scenes.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/AssetStore.h"
+#include "engine/core/Scene.h"
+#include "engine/skeleton/SkeletonData.h"
+#include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/UIImage.h"
+#include "services/Services.h"
+#include "shell/AudioManager.h"
+#include "shell/DataManagerComponent.h"
+#include "shell/FadeTransition.h"
+#include "shell/GameManager.h"
+#include "shell/GameTimer.h"
+#include "shell/LoadSceneUI.h"
+#include "shell/NotifyCtrl.h"
+#include "shell/ObjectPool.h"
+#include "shell/Observer.h"
+#include "shell/SceneSingletonRegistrar.h"
+#include "shell/ScenesKit.h"
+#include "shell/TransitionCurtain.h"
+#include "shell/TransitionPanel.h"
+#include "shell/UIManager.h"
+
+using engine::GameObject;
+using engine::TextAnchor;
+using engine::Vec2;
+
+namespace scenes {
+namespace {
+
+std::shared_ptr<engine::AudioClip> Clip(const char* name) {
+    return engine::AssetStore::Find<engine::AudioClip>(name);
+}
+
+engine::Slider* LoadingBar(GameObject* parent) {
+    auto* bar = kit::Node("SliderLoading", parent, {0.5f, 0}, {0, 420}, {820, 72});
+    kit::Picture(bar, "progress_back");
+    auto* area = engine::NewUIObject("FillArea", bar);
+    engine::RectOf(area)->Stretch(6, 6, 6, 6);
+    auto* fill = engine::NewUIObject("Fill", area);
+    engine::RectOf(fill)->Stretch();
+    kit::Picture(fill, "progress_fill");
+    auto* slider = bar->AddComponent<engine::Slider>();
+    slider->SetProgressMode(true);
+    slider->SetFillRect(engine::RectOf(fill));
+    slider->SetTransition(engine::Transition::None);
+    return slider;
+}
+
+} // namespace
+
+LoadSceneUI* BuildLoadingScreen(GameObject* canvas) {
+    auto* root = engine::NewUIObject("LoadingPanel", canvas);
+    engine::RectOf(root)->Stretch();
+    auto* bg = root->AddComponent<engine::SolidRect>();
+    bg->SetColor(kit::Peach);
+    auto* card = kit::Panel("TitleCard", root, {0.5f, 0.5f}, {0, 220}, {900, 700});
+    const char* foods[] = {"donut", "boba_tea", "chicken_drumstick"};
+    for (int i = 0; i < 3; ++i) {
+        auto* f =
+            kit::Node("Food", card, {0.5f, 1}, {-230.0f + 230 * i, -80}, {190, 190}, {0.5f, 1});
+        kit::Picture(f, foods[i])->SetPreserveAspect(true);
+    }
+    auto* title = kit::Node("Title", card, {0.5f, 0.5f}, {0, -20}, {860, 240});
+    auto* t = kit::Label(title, "Nomcast", 130, kit::Pink, TextAnchor::MiddleCenter, true);
+    t->SetOutline(kit::Ink, 7);
+    auto* tag = kit::Node("Tagline", card, {0.5f, 0}, {0, 110}, {820, 120});
+    kit::Label(tag, "Feed the streamer.\nGrow your channel.", 44, kit::SoftInk);
+
+    auto* label = kit::Node("LoadingText", root, {0.5f, 0}, {0, 520}, {820, 80});
+    kit::Label(label, "Loading...", 48, kit::Ink, TextAnchor::MiddleCenter, true);
+    auto* loading = root->AddComponent<LoadSceneUI>();
+    loading->sliderLoading = LoadingBar(root);
+    auto* tip = kit::Node("Tip", root, {0.5f, 0}, {0, 260}, {900, 100});
+    kit::Label(tip, "Tip: hold the food at the mouth until it is gone!", 36, kit::SoftInk);
+    return loading;
+}
+
+void BuildLoadingScene(engine::Scene&) {
+    auto* managers = GameObject::Create("Managers");
+    managers->AddComponent<SceneSingletonRegistrar>();
+    managers->AddComponent<GameManager>();
+    managers->AddComponent<AudioManager>();
+    // The service controllers survive into the game scene.
+    auto* services = GameObject::Create("ServiceControllers");
+    services::AddServiceControllers(*services);
+    auto* canvas = engine::NewCanvas("Canvas")->gameObject();
+    BuildLoadingScreen(canvas);
+}
+
+GameObject* BuildGameManagers() {
+    auto* managers = GameObject::Create("Managers");
+    managers->AddComponent<SceneSingletonRegistrar>();
+    managers->AddComponent<GameManager>();
+    managers->AddComponent<DataManagerComponent>();
+    managers->AddComponent<AudioManager>();
+    managers->AddComponent<Observer>();
+    managers->AddComponent<ObjectPool>();
+    managers->AddComponent<GameTimer>();
+    return managers;
+}
+
+TransitionPanel* BuildTransitionPanel(GameObject* canvas) {
+    auto* root = engine::NewUIObject("TransitionPanel", canvas);
+    engine::RectOf(root)->Stretch();
+    // Takes every touch while the curtain is up.
+    auto* blocker = root->AddComponent<engine::SolidRect>();
+    blocker->SetColor(engine::Color::Clear());
+    auto* panel = root->AddComponent<TransitionPanel>();
+    if (engine::AssetStore::Has<engine::SkeletonData>("curtain")) {
+        auto* skel = engine::NewUIObject("Curtain", root);
+        engine::RectOf(skel)->Stretch();
+        auto* g = skel->AddComponent<engine::SkeletonGraphic>();
+        g->SetSkeletonData(std::string("curtain"));
+        g->SetRaycastTarget(false);
+        panel->_skelTransition = g;
+    } else {
+        panel->_curtain = TransitionCurtain::Build(root);
+    }
+    panel->_soundClose = Clip("curtain-close");
+    panel->_soundOpen = Clip("curtain-open");
+    root->SetActive(false);
+    return panel;
+}
+
+FadeTransition* BuildFadeTransition(GameObject* canvas) {
+    auto* root = engine::NewUIObject("FadeTransition", canvas);
+    engine::RectOf(root)->Stretch(-200, -200, -200, -200);
+    root->AddComponent<engine::SolidRect>()->SetColor(kit::Cream);
+    auto* fade = root->AddComponent<FadeTransition>();
+    fade->_canvasGroup = root->AddComponent<engine::CanvasGroup>();
+    root->SetActive(false);
+    return fade;
+}
+
+NotifyCtrl* BuildNotify(GameObject* canvas) {
+    auto* root = kit::Node("Notify", canvas, {0.5f, 0.5f}, {0, 380}, {600, 110});
+    auto* img = kit::Picture(root, "progress_back", kit::Ink.WithAlpha(0.92f));
+    if (!img->GetSprite()) img->SetColor(kit::Ink.WithAlpha(0.85f));
+    img->SetRaycastTarget(false);
+    auto* layout = root->AddComponent<engine::HorizontalLayoutGroup>();
+    layout->SetPadding({56, 56, 26, 26});
+    layout->SetChildAlignment(TextAnchor::MiddleCenter);
+    auto* text = engine::NewUIObject("Message", root);
+    auto* t = text->AddComponent<engine::Text>();
+    t->SetFontSize(46);
+    t->SetBold(true);
+    t->SetColor(kit::Cream);
+    t->SetAlignment(TextAnchor::MiddleCenter);
+    t->SetWrap(engine::HorizontalWrap::Overflow);
+    t->SetRaycastTarget(false);
+    t->SetRichText(false);
+    auto* notify = root->AddComponent<NotifyCtrl>();
+    notify->_message = t;
+    notify->_canvasGroup = root->AddComponent<engine::CanvasGroup>();
+    return notify;
+}
+
+UIManager* BuildUICanvas() {
+    auto* canvas = engine::NewCanvas("Canvas");
+    auto* ui = canvas->gameObject()->AddComponent<UIManager>();
+    ui->_canvas = canvas;
+    return ui;
+}
+
+void FinishOverlays(UIManager* ui) {
+    auto* canvas = ui->gameObject();
+    ui->_fadeTransition = BuildFadeTransition(canvas);
+    ui->_transitionPanel = BuildTransitionPanel(canvas);
+    ui->_notifyCtrl = BuildNotify(canvas);
+}
+
+} // namespace scenes

@@ -1,0 +1,57 @@
+#include "shell/ShellServices.h"
+
+#include "engine/audio/AudioSource.h"
+#include "services/AdsController.h"
+#include "services/FirebaseController.h"
+#include "shell/AudioManager.h"
+
+namespace {
+ShellServices::Calls& Current() {
+    static ShellServices::Calls calls;
+    return calls;
+}
+} // namespace
+
+void ShellServices::ShowInterstitial(AdCallback callback) {
+    if (Current().showInterstitial) return Current().showInterstitial(std::move(callback));
+    if (auto* ads = services::AdsController::Instance())
+        ads->ShowInterstitial(std::move(callback));
+    else if (callback)
+        callback(false);
+}
+
+void ShellServices::ShowCollapse() {
+    if (Current().showCollapse) return Current().showCollapse();
+    if (auto* ads = services::AdsController::Instance()) ads->ShowCollapse();
+}
+
+bool ShellServices::AdsInitialized() {
+    if (Current().adsInitialized) return Current().adsInitialized();
+    auto* ads = services::AdsController::Instance();
+    return ads && ads->IsInitialized();
+}
+
+bool ShellServices::RemoteBool(const std::string& key, bool def) {
+    if (Current().remoteBool) return Current().remoteBool(key, def);
+    return services::GetRemoteConfig<bool>(key, def);
+}
+
+void ShellServices::PlaySound(const std::shared_ptr<engine::AudioClip>& clip) {
+    if (!clip) return;
+    if (AudioManager::HasInstance()) return AudioManager::Instance()->PlaySoundEffect(clip);
+    // Kept for the whole run, never destroyed: statics die after the audio system.
+    static auto* source = [] {
+        auto* s = new engine::AudioSource();
+        s->SetOutputGroup("Sound");
+        return s;
+    }();
+    source->PlayOneShot(clip);
+}
+
+void ShellServices::Override(Calls calls) {
+    Current() = std::move(calls);
+}
+
+void ShellServices::Reset() {
+    Current() = {};
+}
