@@ -192,12 +192,15 @@ void BuildScene(Bench& b) {
     b.ok = true;
 }
 
+Bench* g_bench = nullptr; // built by the first benchmark that needs it
+
 Bench& Scene() {
     static Bench b = [] {
         Bench s;
         if (BootEngine(s)) BuildScene(s);
         return s;
     }();
+    g_bench = &b;
     return b;
 }
 
@@ -270,6 +273,7 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    if (g_bench) g_bench->atlas.reset(); // its textures go while the renderer is still there
     EngineBoot::Stop();
     return 0;
 }
