@@ -47,8 +47,7 @@ std::string AssetNameOf(const std::string& path) {
 }
 
 bool NameEndsWith(const std::string& name, const std::string& suffix) {
-    return name.size() > suffix.size() &&
-           name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
+    return name.ends_with(suffix);
 }
 
 std::string MukbangItemSO::GetIcon() const {

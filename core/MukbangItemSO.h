@@ -50,5 +50,5 @@ void from_json(const nlohmann::json& j, MukbangItemSO& so);
 
 // "SO/cookitem/chicken" -> "chicken".
 std::string AssetNameOf(const std::string& path);
-// The asset name ends with the suffix after at least one other character ("_0" but not "0").
+// The picture name ends with the suffix ("cup_0" ends with "_0", "cup_01" does not).
 bool NameEndsWith(const std::string& name, const std::string& suffix);

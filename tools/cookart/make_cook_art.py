@@ -10,6 +10,7 @@ import math
 import os
 import sys
 
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(__file__))
 from shapes import OUT, catmull, dots, f, highlight, offset, poly_path, scatter, shadow, smooth_path, svg  # noqa: E402
 import ingredients  # noqa: E402
