@@ -1,7 +1,7 @@
 #include "ui/CanvasAutoScale.h"
 
 float CanvasAutoScale::MatchFor(engine::Vec2 screen) {
-    return screen.y > 0 && screen.x / screen.y >= 0.6f ? 1.0f : 0.0f;
+    return screen.x / screen.y >= 0.6f ? 1.0f : 0.0f;
 }
 
 void CanvasAutoScale::Fit() {

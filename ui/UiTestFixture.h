@@ -23,6 +23,32 @@ public:
 };
 
 class UiTest : public ::testing::Test {
+public:
+    // w x h pixels, each set by fn(x, y) (y from the top); drawn at size (pixels when zero).
+    template <typename Fn>
+    static std::shared_ptr<engine::Sprite> MakeSprite(int w, int h, Fn fn, engine::Vec2 size = {}) {
+        auto img = std::make_shared<engine::Image>();
+        img->width = w;
+        img->height = h;
+        img->rgba.resize(size_t(w) * h * 4);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                engine::Color c = fn(x, y);
+                uint8_t* p = &img->rgba[(size_t(y) * w + x) * 4];
+                p[0] = uint8_t(c.r * 255 + 0.5f);
+                p[1] = uint8_t(c.g * 255 + 0.5f);
+                p[2] = uint8_t(c.b * 255 + 0.5f);
+                p[3] = uint8_t(c.a * 255 + 0.5f);
+            }
+        auto s = std::make_shared<engine::Sprite>();
+        s->name = "test";
+        s->texture = 1;
+        s->pixels = img;
+        s->pixelRect = {0, 0, w, h};
+        s->size = size.x > 0 ? size : engine::Vec2{float(w), float(h)};
+        return s;
+    }
+
 protected:
     void SetUp() override {
         engine::SceneManager::UnloadAll();
@@ -59,31 +85,6 @@ protected:
         auto* go = engine::NewUIObject(name, parent ? parent : Root());
         engine::RectOf(go)->Place({0.5f, 0.5f}, {0, 0}, size);
         return go;
-    }
-
-    // w x h pixels, each set by fn(x, y) (y from the top); drawn at size (pixels when zero).
-    template <typename Fn>
-    static std::shared_ptr<engine::Sprite> MakeSprite(int w, int h, Fn fn, engine::Vec2 size = {}) {
-        auto img = std::make_shared<engine::Image>();
-        img->width = w;
-        img->height = h;
-        img->rgba.resize(size_t(w) * h * 4);
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                engine::Color c = fn(x, y);
-                uint8_t* p = &img->rgba[(size_t(y) * w + x) * 4];
-                p[0] = uint8_t(c.r * 255 + 0.5f);
-                p[1] = uint8_t(c.g * 255 + 0.5f);
-                p[2] = uint8_t(c.b * 255 + 0.5f);
-                p[3] = uint8_t(c.a * 255 + 0.5f);
-            }
-        auto s = std::make_shared<engine::Sprite>();
-        s->name = "test";
-        s->texture = 1;
-        s->pixels = img;
-        s->pixelRect = {0, 0, w, h};
-        s->size = size.x > 0 ? size : engine::Vec2{float(w), float(h)};
-        return s;
     }
 
     UiPlatform platform;
