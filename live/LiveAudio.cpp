@@ -1,0 +1,18 @@
+#include "live/LiveAudio.h"
+
+#include "shell/AudioManager.h"
+#include "shell/GameManager.h"
+
+const CharacterSoundSO& LiveAudio::StreamerSounds() {
+    static const CharacterSoundSO empty;
+    return GameManager::HasInstance() ? GameManager::Instance()->CharSound() : empty;
+}
+
+void LiveAudio::PlayEffect(const std::string& clipName) {
+    if (!clipName.empty() && AudioManager::HasInstance())
+        AudioManager::Instance()->PlaySoundEffect(clipName);
+}
+
+void LiveAudio::StopEffects() {
+    if (AudioManager::HasInstance()) AudioManager::Instance()->StopSoundEffect();
+}

@@ -1,0 +1,14 @@
+#pragma once
+// Sounds of the live stream: the streamer's sound table and the effect channel of the audio
+// manager. Both are scene singletons; a scene without them (a test, a bare demo) stays silent.
+#include "core/CharacterSoundSO.h"
+
+#include <string>
+
+class LiveAudio {
+public:
+    // The game manager's streamer table, or an empty table when there is no game manager.
+    static const CharacterSoundSO& StreamerSounds();
+    static void PlayEffect(const std::string& clipName);
+    static void StopEffects();
+};
