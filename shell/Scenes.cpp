@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/AssetStore.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Sprite.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Canvas.h"
@@ -92,6 +93,8 @@ void BuildLoadingScene(engine::Scene&) {
     services::AddServiceControllers(*services);
     auto* canvas = engine::NewCanvas("Canvas")->gameObject();
     BuildLoadingScreen(canvas);
+    for (const char* s : {"room_stream", "popcorn"})
+        engine::AssetStore::Find<engine::Sprite>(s);
 }
 
 GameObject* BuildGameManagers() {

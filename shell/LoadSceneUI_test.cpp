@@ -1,0 +1,98 @@
+#include "shell/LoadSceneUI.h"
+
+#include "core/StoredSettings.h"
+#include "engine/ui/Slider.h"
+#include "shell/Scenes.h"
+#include "shell/ShellTestSupport.h"
+
+namespace {
+
+class LoadingTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        engine::SceneManager::Register(LoadSceneUI::GameSceneName, [](engine::Scene&) {
+            engine::GameObject::Create("GameRoot");
+        });
+        loading = scenes::BuildLoadingScreen(canvas);
+        loading->timeLoading = 1;
+    }
+    bool InGame() const {
+        return engine::SceneManager::ActiveScene()->Name() == LoadSceneUI::GameSceneName;
+    }
+    // Game seconds until the game scene is active (at most `limit`).
+    double RunUntilInGame(float limit = 20) {
+        for (int i = 0; i < static_cast<int>(limit / Step) && !InGame(); ++i)
+            Frame();
+        return InGame() ? Now() : -1;
+    }
+    LoadSceneUI* loading = nullptr;
+};
+
+// The first-launch rule: only a launch without "FirstLoadGame" reads the remote switch, and only
+// a false switch skips the interstitial (and stores the key).
+TEST_F(LoadingTest, FirstLaunchRule) {
+    struct Case {
+        const char* name;
+        bool keyStored;
+        bool showInterLoading;
+        bool expectAd;
+        bool expectKeyAfter;
+        bool expectRemoteRead;
+    };
+    for (const Case& c : {Case{"first launch, switch off", false, false, false, true, true},
+                          Case{"first launch, switch on", false, true, true, false, true},
+                          Case{"later launch, switch off", true, false, true, true, false},
+                          Case{"later launch, switch on", true, true, true, true, false}}) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        if (c.keyStored) StoredSettings::MarkFirstLoadGame();
+        remote["ShowInterLoading"] = c.showInterLoading;
+        EXPECT_GT(RunUntilInGame(), 0);
+        EXPECT_EQ(interstitialTimes.size(), c.expectAd ? 1u : 0u);
+        EXPECT_EQ(StoredSettings::HasFirstLoadGame(), c.expectKeyAfter);
+        EXPECT_EQ(!remoteReads.empty(), c.expectRemoteRead);
+    }
+}
+
+TEST_F(LoadingTest, HeldSceneWaitsForTheInterstitialToAnswer) {
+    holdAds = true;
+    Run(3);
+    ASSERT_EQ(pendingAds.size(), 1u);
+    EXPECT_FALSE(InGame());
+    ASSERT_TRUE(loading->SceneLoad());
+    EXPECT_FLOAT_EQ(loading->SceneLoad()->Progress(), 0.9f) << "built, activation held";
+    pendingAds[0](false);
+    Frame();
+    EXPECT_TRUE(InGame());
+}
+
+TEST_F(LoadingTest, BarFillsOverTimeLoadingWhenAdsAreReady) {
+    loading->timeLoading = 2;
+    auto* bar = loading->sliderLoading.Get();
+    Run(1.0f);
+    EXPECT_NEAR(bar->Value(), 0.5f, 0.05f);
+    double entered = RunUntilInGame();
+    EXPECT_NEAR(entered, 2.0, 0.1);
+}
+
+TEST_F(LoadingTest, AdControllerThatNeverStartsCostsFiveSecondsAtMost) {
+    adsReady = false;
+    auto* bar = loading->sliderLoading.Get();
+    Run(4.5f);
+    EXPECT_EQ(loading->CurrentStage(), LoadSceneUI::Stage::WaitingForAds);
+    EXPECT_FLOAT_EQ(bar->Value(), 0) << "the bar waits with the budget";
+    double entered = RunUntilInGame();
+    EXPECT_NEAR(entered, 5.0 + loading->timeLoading, 0.1);
+}
+
+TEST_F(LoadingTest, ZeroLoadingTimeGoesStraightToTheCheck) {
+    loading->timeLoading = 0;
+    double entered = RunUntilInGame();
+    EXPECT_GT(entered, 0);
+    EXPECT_LT(entered, 0.1);
+    EXPECT_FLOAT_EQ(loading->sliderLoading->Value(), 0) << "never updated";
+}
+
+} // namespace
