@@ -2,6 +2,7 @@
 // anything is missing.
 #include "app/App.h"
 #include "app/ContentAudit.h"
+#include "engine/core/AssetStore.h"
 
 #include <cstdio>
 
@@ -9,6 +10,9 @@ namespace app {
 namespace {
 
 int RunAudit(const AppOptions&) {
+    // Audit this build's generated assets and its sources, wherever the program was started from.
+    engine::AssetStore::SetRoots(
+        {std::string(NOMCAST_BINARY_DIR) + "/assets", std::string(NOMCAST_SOURCE_DIR) + "/assets"});
     ContentAuditReport r = AuditContent();
     for (auto& p : r.problems)
         std::printf("%s\n", p.c_str());
