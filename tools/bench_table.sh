@@ -1,0 +1,193 @@
+#!/usr/bin/env bash
+# Runs every benchmark of a build and the bench scenes, then prints one table: figure, goal,
+# measured value. A benchmark that is missing reads "not built"; one that fails reads "failed".
+# Exits 1 when a measured figure misses its goal.
+#   tools/bench_table.sh <build dir>
+# Environment:
+#   NOMCAST_BENCH_PIN=0,1      run everything pinned to these cores (taskset)
+#   NOMCAST_BENCH_SCENE_MODES  bench scene runs, default "headless-software window-opengl";
+#                              a mode is headless-<renderer> or window-<renderer> (window runs use
+#                              $DISPLAY, else xvfb-run, else are skipped)
+set -uo pipefail
+
+BUILD=${1:?usage: tools/bench_table.sh <build dir>}
+BUILD=$(cd "$BUILD" && pwd) || exit 2
+MODES=${NOMCAST_BENCH_SCENE_MODES:-headless-software window-opengl}
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+
+PIN=()
+if [ -n "${NOMCAST_BENCH_PIN:-}" ]; then
+    command -v taskset >/dev/null && PIN=(taskset -c "$NOMCAST_BENCH_PIN") ||
+        echo "bench_table: taskset not found; running unpinned" >&2
+fi
+
+# Goals we hold the engine to. Figures without one show "-".
+declare -A GOAL=(
+    [presentation_update]="<= 0.3"
+    [presentation_ratio]="<= 1.3"
+)
+
+# --- running ------------------------------------------------------------------------------------
+
+run_bench() { # <name>: bench_<name> -> $WORK/<name>.json (or a marker file saying why not)
+    local exe="$BUILD/bench/bench_$1"
+    if [ ! -x "$exe" ]; then
+        echo "not built" >"$WORK/$1.status"
+        return
+    fi
+    echo "bench_table: running bench_$1" >&2
+    if (cd "$BUILD/bench" && timeout 1800 "${PIN[@]}" "$exe" --benchmark_format=json \
+        --benchmark_out="$WORK/$1.json" --benchmark_out_format=json >/dev/null 2>"$WORK/$1.log"); then
+        echo ok >"$WORK/$1.status"
+    else
+        echo failed >"$WORK/$1.status"
+    fi
+}
+
+run_scene() { # <scene> <mode>: nomcast --bench-scene -> $WORK/scene-<scene>-<mode>.txt
+    local scene=$1 mode=$2 renderer=${2#*-} out="$WORK/scene-$1-$2"
+    local exe="$BUILD/app/nomcast"
+    if [ ! -x "$exe" ]; then
+        echo "not built" >"$out.status"
+        return
+    fi
+    local cmd=("$exe" --bench-scene "$scene" --renderer "$renderer" --data-dir "$WORK/data")
+    case "$mode" in
+    headless-*) cmd+=(--headless) ;;
+    window-*)
+        if [ -z "${DISPLAY:-}" ]; then
+            if ! command -v xvfb-run >/dev/null; then
+                echo "no display" >"$out.status"
+                return
+            fi
+            cmd=(xvfb-run -a -s "-screen 0 800x1400x24" "${cmd[@]}")
+        fi
+        ;;
+    esac
+    cmd=("${PIN[@]}" "${cmd[@]}") # the X server too, when pinned
+    echo "bench_table: running bench scene $scene ($mode)" >&2
+    if timeout 1800 "${cmd[@]}" >"$out.txt" 2>"$out.log" &&
+        grep -q '^frames=' "$out.txt"; then
+        echo ok >"$out.status"
+    else
+        echo failed >"$out.status"
+    fi
+}
+
+# --- reading ------------------------------------------------------------------------------------
+
+# Field <key> of the first benchmark whose name starts with <prefix>, from Google Benchmark JSON.
+json_field() { # <json> <prefix> <key>
+    awk -v want="$2" -v key="\"$3\":" '
+        /^ *"name":/ { n = $0; sub(/^ *"name": *"/, "", n); sub(/".*/, "", n)
+                       inside = index(n, want) == 1 }
+        inside && index($0, key) { v = $0; sub(/.*": */, "", v); sub(/,$/, "", v)
+                                   gsub(/"/, "", v); print v; exit }' "$1"
+}
+
+# A benchmark figure in milliseconds: <name> <prefix> <key> ("time" = real_time in its unit).
+bench_ms() {
+    local status json="$WORK/$1.json"
+    status=$(cat "$WORK/$1.status" 2>/dev/null || echo "not run")
+    [ "$status" = ok ] || { echo "$status"; return; }
+    local v unit
+    if [ "$3" = time ]; then
+        v=$(json_field "$json" "$2" real_time)
+        unit=$(json_field "$json" "$2" time_unit)
+    else
+        v=$(json_field "$json" "$2" "$3")
+        unit=ms
+    fi
+    [ -n "$v" ] || { echo "n/a"; return; }
+    awk -v v="$v" -v u="$unit" 'BEGIN { f = u == "ns" ? 1e-6 : u == "us" ? 1e-3 : u == "s" ? 1e3 : 1
+                                         printf "%.4g", v * f }'
+}
+
+bench_plain() { # <name> <prefix> <key>: a unitless counter
+    local status
+    status=$(cat "$WORK/$1.status" 2>/dev/null || echo "not run")
+    [ "$status" = ok ] || { echo "$status"; return; }
+    local v
+    v=$(json_field "$WORK/$1.json" "$2" "$3")
+    [ -n "$v" ] && awk -v v="$v" 'BEGIN { printf "%.3g", v }' || echo "n/a"
+}
+
+scene_field() { # <scene> <mode> <key>
+    local out="$WORK/scene-$1-$2" status
+    status=$(cat "$out.status" 2>/dev/null || echo "not run")
+    [ "$status" = ok ] || { echo "$status"; return; }
+    local v
+    v=$(grep -o "$3=[0-9.]*" "$out.txt" | head -1 | cut -d= -f2)
+    echo "${v:-n/a}"
+}
+
+# --- printing -----------------------------------------------------------------------------------
+
+MISSED=0
+row() { # <figure> <goal key or -> <value> [unit]
+    local goal=${GOAL[$2]:--} value=$3 unit=${4:-} verdict=""
+    if [ "$goal" != - ] && [[ $value =~ ^[0-9.eE+-]+$ ]]; then
+        if awk -v v="$value" -v g="${goal#* }" -v op="${goal%% *}" \
+            'BEGIN { exit !((op == "<=" && v <= g) || (op == ">=" && v >= g)) }'; then
+            verdict="met"
+        else
+            verdict="MISSED"
+            MISSED=1
+        fi
+    fi
+    if [[ $value =~ ^[0-9.eE+-]+$ ]]; then # small times read better in microseconds
+        if [ "$unit" = ms ] && awk -v v="$value" 'BEGIN { exit !(v < 0.1) }'; then
+            value=$(awk -v v="$value" 'BEGIN { printf "%.4g", v * 1000 }')
+            unit=us
+        fi
+        value="$value${unit:+ $unit}"
+    fi
+    printf '%-46s %-10s %-16s %s\n' "$1" "$goal" "$value" "$verdict"
+}
+
+KNOWN="SaveData Tween Skeleton Presentation"
+for name in $KNOWN; do run_bench "$name"; done
+for exe in "$BUILD"/bench/bench_*; do
+    name=${exe##*/bench_}
+    [ -x "$exe" ] && [[ " $KNOWN " != *" $name "* ]] && run_bench "$name"
+done
+for scene in A B; do
+    for mode in $MODES; do run_scene "$scene" "$mode"; done
+done
+
+echo
+echo "Nomcast benchmarks ($(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores${NOMCAST_BENCH_PIN:+, pinned to $NOMCAST_BENCH_PIN})"
+printf '%-46s %-10s %-16s %s\n' figure goal measured ""
+printf '%s\n' "----------------------------------------------------------------------------------"
+row "save write, median (1000 flushed writes)" - "$(bench_ms SaveData BM_SaveData median_ms)" ms
+row "save write, worst" - "$(bench_ms SaveData BM_SaveData worst_ms)" ms
+row "tween update, 50 rect tweens" - "$(bench_ms Tween BM_UpdateRectTweens/50 time)" ms
+row "tween update, 1000 rect tweens" - "$(bench_ms Tween BM_UpdateRectTweens/1000 time)" ms
+row "skeleton pose, 40 bones" - "$(bench_ms Skeleton BM_SkeletonApplyAndWorldTransform time)" ms
+row "presentation update (Tick), median" presentation_update \
+    "$(bench_ms Presentation BM_PresentationFrame update_ms)" ms
+row "presentation render (Render), median" - \
+    "$(bench_ms Presentation BM_PresentationFrame render_ms)" ms
+row "presentation bare SDL loop, median" - "$(bench_ms Presentation BM_PresentationFrame bare_ms)" ms
+row "presentation render / bare loop" presentation_ratio \
+    "$(bench_plain Presentation BM_PresentationFrame render_vs_bare)"
+for scene in A B; do
+    for mode in $MODES; do
+        row "scene $scene ($mode), frame avg" - "$(scene_field "$scene" "$mode" avg_ms)" ms
+        row "scene $scene ($mode), frame p95" - "$(scene_field "$scene" "$mode" p95_ms)" ms
+        row "scene $scene ($mode), first frame" - "$(scene_field "$scene" "$mode" first_frame_ms)" ms
+    done
+done
+# Benchmarks this table does not know by name still show up, with their time per iteration.
+for json in "$WORK"/*.json; do
+    [ -f "$json" ] || continue
+    name=${json##*/}
+    name=${name%.json}
+    [[ " $KNOWN " == *" $name "* ]] && continue
+    awk '/^ *"name":/ { n = $0; sub(/^ *"name": *"/, "", n); sub(/".*/, "", n) }
+         /"real_time":/ { v = $0; sub(/.*": */, "", v); sub(/,$/, "", v) }
+         /"time_unit":/ { u = $0; sub(/.*": *"/, "", u); sub(/".*/, "", u)
+                          printf "%-46s %-10s %.4g %s\n", n, "-", v, u }' "$json"
+done
+exit $MISSED
