@@ -17,6 +17,7 @@
 #include "engine/ui/Runtime.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 #ifndef NOMCAST_SOURCE_DIR
@@ -41,8 +42,20 @@ BootState& B() {
 } // namespace
 
 std::vector<std::string> EngineBoot::DefaultAssetRoots() {
-    return {std::string(NOMCAST_BINARY_DIR) + "/assets",
-            std::string(NOMCAST_SOURCE_DIR) + "/assets"};
+    // Beside the executable first (<build>/app/nomcast -> <build>/assets), then the tree it was
+    // built from, so the game runs from any working folder.
+    std::vector<std::string> roots;
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        auto buildAssets = exe.parent_path().parent_path() / "assets";
+        if (std::filesystem::is_directory(buildAssets / "atlas", ec))
+            roots.push_back(buildAssets.string());
+    }
+    std::string built = std::string(NOMCAST_BINARY_DIR) + "/assets";
+    if (roots.empty() || roots.front() != built) roots.push_back(built);
+    roots.push_back(std::string(NOMCAST_SOURCE_DIR) + "/assets");
+    return roots;
 }
 
 bool EngineBoot::Start(const BootOptions& options) {
