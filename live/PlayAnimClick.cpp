@@ -8,7 +8,8 @@
 
 #include <memory>
 
-void PlayAnimClick::Awake() {
+// Checked before the first frame, once the layout has set the fields.
+void PlayAnimClick::Start() {
     if (!_skeleton) _skeleton = GetComponent<engine::SkeletonGraphic>();
     if (!_skeleton) engine::Log::Error("PlayAnimClick on {0} has no skeleton", Name());
     if (_animList.empty()) engine::Log::Warning("Animation list is empty!");
@@ -19,6 +20,7 @@ void PlayAnimClick::OnPointerClick(engine::PointerEventData&) {
 }
 
 bool PlayAnimClick::PlayClick() {
+    if (!_skeleton) _skeleton = GetComponent<engine::SkeletonGraphic>();
     engine::SkeletonGraphic* sk = _skeleton.Get();
     int n = static_cast<int>(_animList.size());
     if (!_canClick || !sk || n == 0) return false;

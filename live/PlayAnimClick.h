@@ -25,7 +25,7 @@ public:
     int LastIndex() const { return _lastIndex; }
 
 protected:
-    void Awake() override;
+    void Start() override;
 
 private:
     void OnEmotionEnd(bool completed);
