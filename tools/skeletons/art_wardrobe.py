@@ -1,0 +1,285 @@
+"""The wardrobe: hair (front and back), outfits (torso and sleeves) and hats.
+
+Hair and hats are drawn in the head bone's frame, torsos in the body bone's frame (origin at the
+waist centre, shoulders near y -340), upper arms in the shoulder's frame and forearms in the
+elbow's frame (the limb hangs along +y)."""
+from svg import (OUT, SKIN, SKIN_SHADE, WHITE, Part, path, fillpath, ellipse, circle, line,
+                 shine, band, group, star_points, heart_path)
+from art_face import FACE
+
+F = "streamer"
+
+HAIRS = {
+    # id: (look, base, shade, light)
+    0: ("pink bob", "#ff9ec4", "#ef78a6", "#ffd3e4"),
+    1: ("brown twin buns", "#b07650", "#8c5638", "#d9a47c"),
+    2: ("blonde long", "#ffd98a", "#efb55e", "#fff1c8"),
+}
+
+
+def fringe_shadow(d):
+    """The soft shade a fringe throws on the forehead, kept inside the face."""
+    return "\n".join(['  <clipPath id="face"><path d="%s"/></clipPath>' % FACE,
+                      '  <g clip-path="url(#face)">',
+                      fillpath(d, "#e79a86", ' opacity="0.35" transform="translate(0 14)"'),
+                      "  </g>"])
+
+
+BOB_FRONT = ("M-188 -112 C-204 -256 -142 -380 0 -382 C142 -380 204 -256 188 -112 "
+             "C178 -98 160 -102 152 -118 C150 -170 154 -206 142 -238 "
+             "Q116 -218 94 -246 Q64 -220 36 -252 Q0 -222 -34 -254 Q-64 -220 -92 -248 "
+             "Q-116 -218 -142 -238 C-154 -206 -150 -170 -152 -118 "
+             "C-160 -102 -178 -98 -188 -112 Z")
+BUNS_FRONT = ("M-184 -150 C-200 -270 -140 -380 0 -382 C140 -380 200 -270 184 -150 "
+              "C176 -130 158 -134 154 -150 C156 -190 150 -214 138 -236 "
+              "C100 -226 60 -228 26 -246 Q0 -262 -26 -246 C-60 -228 -100 -226 -138 -236 "
+              "C-150 -214 -156 -190 -154 -150 C-158 -134 -176 -130 -184 -150 Z")
+LONG_FRONT = ("M-186 -90 C-206 -250 -150 -380 0 -382 C150 -380 206 -250 186 -60 "
+              "C180 -40 160 -44 156 -62 C156 -130 156 -190 146 -230 "
+              "C120 -226 90 -232 60 -250 C30 -236 -10 -232 -46 -244 "
+              "C-90 -226 -124 -222 -146 -220 C-154 -180 -152 -130 -154 -92 "
+              "C-160 -74 -180 -72 -186 -90 Z")
+
+
+def hair_front(i):
+    look, base, shade, light = HAIRS[i]
+    d = {0: BOB_FRONT, 1: BUNS_FRONT, 2: LONG_FRONT}[i]
+    items = [fringe_shadow(d), path(d, base)]
+    if i == 0:
+        items += [line("M-60 -300 C-40 -280 -40 -262 -46 -250", shade, 6),
+                  line("M62 -300 C46 -280 44 -264 48 -252", shade, 6)]
+    if i == 1:
+        items += [line("M0 -372 C-4 -330 -2 -290 0 -262", shade, 6),
+                  line("M-100 -300 C-110 -270 -120 -250 -128 -238", shade, 6),
+                  line("M100 -300 C110 -270 120 -250 128 -238", shade, 6)]
+    if i == 2:
+        items += [line("M-40 -360 C20 -330 50 -290 60 -252", shade, 6),
+                  line("M-110 -320 C-80 -290 -60 -264 -46 -246", shade, 6)]
+    items.append(shine("M-112 -320 C-70 -356 -20 -366 20 -364", 12, 0.7, light))
+    items.append(shine("M60 -356 C90 -344 110 -330 124 -314", 12, 0.7, light))
+    return Part("streamer_hair%d_front" % i, F, "head", (-196, -390, 392, 340), "\n".join(items))
+
+
+def hair_back(i):
+    look, base, shade, light = HAIRS[i]
+    if i == 0:
+        d = ("M-206 -60 C-232 -250 -160 -398 0 -400 C160 -398 232 -250 206 -60 "
+             "C196 -30 160 -26 140 -46 L-140 -46 C-160 -26 -196 -30 -206 -60 Z")
+        items = [path(d, base),
+                 fillpath("M-190 -90 C-176 -60 -150 -52 -132 -62 L132 -62 C150 -52 176 -60 190 -90 "
+                          "C180 -120 -180 -120 -190 -90 Z", shade, ' opacity="0.6"')]
+        win = (-214, -408, 428, 380)
+    elif i == 1:
+        d = ("M-196 -130 C-220 -270 -150 -396 0 -398 C150 -396 220 -270 196 -130 "
+             "C180 -100 150 -100 130 -120 L-130 -120 C-150 -100 -180 -100 -196 -130 Z")
+        items = []
+        for s in (-1, 1):
+            items.append(circle(s * 150, -372, 66, base))
+            items.append(line("M%g -400 C%g -420 %g -380 %g -360" % (
+                s * 120, s * 160, s * 190, s * 170), shade, 7))
+            items.append(shine("M%g -410 C%g -424 %g -426 %g -418" % (
+                s * 118, s * 130, s * 146, s * 160), 9, 0.6, light))
+        items.append(path(d, base))
+        win = (-224, -446, 448, 340)
+    else:
+        d = ("M-212 -190 C-234 -330 -150 -402 0 -402 C150 -402 234 -330 212 -190 "
+             "C238 -40 240 130 228 296 C210 316 180 318 164 300 C150 310 130 308 120 290 "
+             "L-120 290 C-130 308 -150 310 -164 300 C-180 318 -210 316 -228 296 "
+             "C-240 130 -238 -40 -212 -190 Z")
+        items = [path(d, base),
+                 line("M-204 40 C-210 120 -212 200 -206 270", shade, 7),
+                 line("M204 40 C210 120 212 200 206 270", shade, 7),
+                 line("M-176 120 C-180 180 -182 230 -178 280", shade, 6),
+                 line("M176 120 C180 180 182 230 178 280", shade, 6)]
+        win = (-248, -410, 496, 734)
+    return Part("streamer_hair%d_back" % i, F, "head", win, "\n".join(items))
+
+
+# ---- hats ----
+
+HATS = {0: "cat-ear band", 1: "chef hat", 2: "flower crown"}
+
+
+def hat(i):
+    if i == 0:
+        items = []
+        for s in (-1, 1):
+            ear = "M%g -338 L%g -452 L%g -372 Z" % (s * 150, s * 132, s * 60)
+            inner = "M%g -356 L%g -428 L%g -378 Z" % (s * 136, s * 126, s * 84)
+            items += [path(ear, "#fff5f7", sw=7), fillpath(inner, "#ff9ec4")]
+        items.append(band("M-176 -262 C-170 -350 -100 -392 0 -394 C100 -392 170 -350 176 -262",
+                          "#ff7aa8", 20))
+        items.append(shine("M-120 -350 C-80 -378 -40 -386 0 -388", 6, 0.7))
+        return Part("streamer_hat0", F, "head", (-196, -466, 392, 224), "\n".join(items))
+    if i == 1:
+        puff = ("M-118 -376 C-170 -392 -176 -470 -118 -480 C-112 -540 -40 -556 -6 -516 "
+                "C30 -560 110 -540 112 -482 C172 -476 170 -392 118 -376 Z")
+        items = [path(puff, "#ffffff"),
+                 line("M-60 -392 C-70 -430 -66 -460 -56 -480", "#e8e2dc", 7),
+                 line("M40 -392 C50 -430 48 -460 40 -486", "#e8e2dc", 7),
+                 path("M-128 -326 C-120 -350 120 -350 128 -326 L122 -380 C80 -396 -80 -396 "
+                      "-122 -380 Z", "#ffffff"),
+                 line("M-118 -342 C-60 -356 60 -356 118 -342", "#ff9ec4", 8),
+                 shine("M-120 -440 C-122 -464 -104 -480 -86 -474", 9, 0.9, "#fff8f0")]
+        return Part("streamer_hat1", F, "head", (-182, -566, 364, 246), "\n".join(items))
+    items = [band("M-176 -270 C-168 -350 -100 -392 0 -394 C100 -392 168 -350 176 -270",
+                  "#8fdc8a", 10)]
+    flowers = [(-160, -300, "#ff9ec4"), (-112, -360, "#ffe27a"), (-44, -390, "#8fd0f5"),
+               (36, -392, "#ff9ec4"), (106, -364, "#ffe27a"), (158, -306, "#c9a7f5")]
+    for k, (x, y, c) in enumerate(flowers):
+        petals = []
+        for a in range(5):
+            import math
+            ang = math.radians(a * 72 - 90 + k * 17)
+            petals.append(circle(x + 15 * math.cos(ang), y + 15 * math.sin(ang), 12, c, sw=5))
+        items += petals
+        items.append(circle(x, y, 9, "#fff3b0", sw=4))
+    for x, y, r in ((-136, -336, -30), (-78, -384, -10), (72, -384, 10), (136, -336, 30)):
+        items.append(path("M%g %g c10 -16 26 -16 30 0 c-10 12 -24 12 -30 0 Z" % (x, y),
+                          "#8fdc8a", sw=4, extra=' transform="rotate(%g %g %g)"' % (r, x, y)))
+    return Part("streamer_hat2", F, "head", (-196, -426, 392, 154), "\n".join(items))
+
+
+# ---- outfits ----
+
+OUTFITS = {0: "striped tee", 1: "hoodie", 2: "overall dress"}
+TORSO = ("M-50 -356 C-84 -354 -134 -350 -160 -326 C-182 -306 -178 -270 -172 -240 "
+         "L-154 44 L154 44 L172 -240 C178 -270 182 -306 160 -326 C134 -350 84 -354 50 -356 "
+         "C30 -330 -30 -330 -50 -356 Z")
+TORSO_WIN = (-190, -372, 380, 424)
+
+
+def chin_shadow():
+    return ellipse(0, -338, 64, 18, OUT, stroke=None, extra=' opacity="0.12"')
+
+
+def torso(i):
+    items = ['  <clipPath id="t"><path d="%s"/></clipPath>' % TORSO]
+    if i == 0:
+        items.append(fillpath(TORSO, WHITE))
+        items.append('  <g clip-path="url(#t)">')
+        for k in range(7):
+            items.append('  <rect x="-200" y="%d" width="400" height="24" fill="#ff9ec4"/>' %
+                         (-300 + k * 54))
+        items.append(chin_shadow())
+        items.append("  </g>")
+        items.append(path(TORSO, "none"))
+        items.append(line("M-50 -356 C-30 -330 30 -330 50 -356", "#ff7aa8", 8))
+        items.append(path(heart_path(70, -222, 22), "#ff7aa8", sw=5))
+    elif i == 1:
+        items.append(path("M-120 -332 C-124 -394 124 -394 120 -332 C86 -304 -86 -304 -120 -332 Z",
+                          "#6cb8e6"))
+        items.append(fillpath(TORSO, "#8fd0f5"))
+        items.append('  <g clip-path="url(#t)">')
+        items.append(chin_shadow())
+        items.append(fillpath("M-180 -40 L180 -40 L180 60 L-180 60 Z", "#7cc4ee"))
+        items.append("  </g>")
+        items.append(path(TORSO, "none"))
+        items.append(path("M-104 -130 L104 -130 L124 -30 L-124 -30 Z", "#7cc4ee", sw=6))
+        for s in (-1, 1):
+            items.append(line("M%g -334 L%g -256" % (s * 26, s * 32), "#ffffff", 7))
+            items.append(circle(s * 32, -252, 8, "#ffffff", sw=4))
+        cloud = ("M-40 -200 C-52 -200 -56 -218 -44 -224 C-44 -244 -18 -250 -8 -236 "
+                 "C4 -252 34 -246 34 -226 C50 -226 52 -200 36 -200 Z")
+        items.append(path(cloud, "#ffffff", sw=5))
+    else:
+        items.append(fillpath(TORSO, WHITE))
+        items.append('  <g clip-path="url(#t)">')
+        items.append(chin_shadow())
+        bib = "M-84 -250 C-84 -262 84 -262 84 -250 L96 60 L-96 60 Z"
+        items.append(path(bib, "#ffd86b"))
+        items.append(fillpath("M-200 -40 L200 -40 L200 60 L-200 60 Z", "#ffd86b"))
+        items.append(line("M-200 -40 L200 -40", OUT, 6))
+        items.append("  </g>")
+        items.append(path(TORSO, "none"))
+        for s in (-1, 1):
+            items.append(band("M%g -340 L%g -252" % (s * 118, s * 72), "#ffd86b", 20))
+            items.append(circle(s * 72, -246, 10, "#ff9ec4", sw=5))
+            items.append(path("M%g -358 C%g -330 %g -318 %g -318 C%g -318 %g -338 %g -352" % (
+                s * 4, s * 6, s * 40, s * 60, s * 74, s * 72, s * 52), "#ffffff", sw=6))
+        items.append(path("M-40 -190 L40 -190 L36 -130 C20 -122 -20 -122 -36 -130 Z",
+                          "#ffe9a6", sw=6))
+        items.append(path(heart_path(0, -160, 13), "#ff7aa8", sw=4))
+    return Part("streamer_outfit%d_torso" % i, F, "body", TORSO_WIN, "\n".join(items))
+
+
+UPPER_LEN = 130   # shoulder to elbow
+FORE_LEN = 118    # elbow to wrist
+
+
+def skin_limb(top, bottom, r):
+    return path("M%g %g L%g %g A%g %g 0 0 0 %g %g L%g %g A%g %g 0 0 0 %g %g Z" % (
+        -r, top, -r, bottom, r, r, r, bottom, r, top, r, r, -r, top), SKIN)
+
+
+def upper_arm(i):
+    if i == 0:
+        items = [skin_limb(40, UPPER_LEN, 24),
+                 '  <clipPath id="s"><path d="M-38 -18 C-38 -46 38 -46 38 -18 L42 64 C22 74 -22 74 '
+                 '-42 64 Z"/></clipPath>',
+                 fillpath("M-38 -18 C-38 -46 38 -46 38 -18 L42 64 C22 74 -22 74 -42 64 Z", WHITE),
+                 '  <g clip-path="url(#s)"><rect x="-50" y="-6" width="100" height="22" '
+                 'fill="#ff9ec4"/><rect x="-50" y="46" width="100" height="22" fill="#ff9ec4"/>'
+                 '</g>',
+                 path("M-38 -18 C-38 -46 38 -46 38 -18 L42 64 C22 74 -22 74 -42 64 Z", "none")]
+    elif i == 1:
+        items = [path("M-34 -16 C-34 -46 34 -46 34 -16 L32 %g A32 32 0 0 1 -32 %g Z" % (
+            UPPER_LEN, UPPER_LEN), "#8fd0f5"),
+                 line("M-18 20 C-20 60 -18 90 -14 120", "#6cb8e6", 6)]
+    else:
+        items = [skin_limb(30, UPPER_LEN, 24),
+                 path("M-44 10 C-50 -40 50 -40 44 10 C44 40 24 52 0 52 C-24 52 -44 40 -44 10 Z",
+                      WHITE),
+                 band("M-30 50 C-10 58 10 58 30 50", "#ff9ec4", 8, 6),
+                 shine("M-28 -10 C-24 -24 -12 -30 0 -30", 7, 0.9, "#ffffff")]
+    return Part("streamer_outfit%d_upper" % i, F, "upper", (-50, -50, 100, 196),
+                "\n".join(items))
+
+
+def forearm(i):
+    """Forearms carry no outline across their top, so the elbow reads as one limb."""
+    r = 23 if i != 1 else 28
+    if i == 1:
+        fill, cuff = "#8fd0f5", True
+    else:
+        fill, cuff = SKIN, False
+    items = [fillpath("M%g 0 A%g %g 0 0 1 %g 0 L%g %g A%g %g 0 0 1 %g %g Z" % (
+        -r, r, r, r, r, FORE_LEN - 6, r, r, -r, FORE_LEN - 6), fill),
+             line("M%g 0 L%g %g A%g %g 0 0 0 %g %g L%g 0" % (
+                 -r, -r, FORE_LEN - 6, r, r, r, FORE_LEN - 6, r), OUT, 7)]
+    if cuff:
+        items.append(path("M-30 88 L30 88 L30 112 C10 118 -10 118 -30 112 Z", "#6cb8e6", sw=6))
+    name = "streamer_forearm_sleeve" if i == 1 else "streamer_forearm"
+    return Part(name, F, "fore", (-36, -32, 72, 186), "\n".join(items))
+
+
+# ---- hands: hand frame, origin at the wrist, fingers toward +y ----
+
+def hands():
+    fist = [circle(0, 30, 32, SKIN), path("M-30 14 C-44 18 -44 38 -28 40", SKIN, sw=6),
+            line("M-8 50 C-2 54 6 54 12 50", SKIN_SHADE, 5), line("M-4 36 C2 40 10 40 16 36",
+                                                                  SKIN_SHADE, 5)]
+    open_hand = [path("M-30 10 C-34 30 -34 50 -30 62 C-28 80 -14 86 -12 70 C-10 88 6 90 6 72 "
+                      "C10 88 24 86 22 68 C30 80 40 72 34 56 C34 36 32 20 28 8 Z", SKIN),
+                 path("M-30 20 C-46 26 -52 44 -42 50 C-34 52 -30 44 -28 38", SKIN, sw=6),
+                 line("M-6 40 L-8 62 M10 40 L10 62", SKIN_SHADE, 4)]
+    peace = [path("M-16 40 L-22 96 C-23 108 -7 110 -6 98 L0 44 Z", SKIN, sw=6),
+             path("M4 44 L16 96 C19 108 34 104 32 92 L22 40 Z", SKIN, sw=6),
+             circle(0, 30, 30, SKIN), path("M-28 14 C-42 18 -42 38 -26 40", SKIN, sw=6),
+             line("M-12 48 C-4 54 6 54 14 48", SKIN_SHADE, 5)]
+    return [Part("streamer_hand", F, "hand", (-48, -8, 88, 78), "\n".join(fist)),
+            Part("streamer_hand_open", F, "hand", (-56, -4, 100, 98), "\n".join(open_hand)),
+            Part("streamer_hand_peace", F, "hand", (-46, -6, 86, 120), "\n".join(peace))]
+
+
+def all_parts():
+    parts = []
+    for i in HAIRS:
+        parts += [hair_front(i), hair_back(i)]
+    for i in HATS:
+        parts.append(hat(i))
+    for i in OUTFITS:
+        parts += [torso(i), upper_arm(i)]
+    parts += [forearm(0), forearm(1)]
+    parts += hands()
+    return parts
