@@ -247,13 +247,17 @@ int RunBenchScene(const AppOptions& o) {
         return 1;
     }
     Platform* platform = EngineBoot::GetPlatform();
-    std::vector<double> starts;
+    std::vector<double> starts, updateMs, renderMs;
     double firstFrameMs = -1;
     for (int f = 0; f <= kWarmup + kMeasured && !Runtime::QuitRequested(); ++f) {
         if (f >= kWarmup) starts.push_back(platform->WallSeconds());
         if (f == kWarmup + kMeasured) break; // only the start of this frame was needed
         Runtime::Frame();
         if (f == 0) firstFrameMs = MsSinceProcessStart();
+        if (f >= kWarmup) {
+            updateMs.push_back(Runtime::LastUpdateMs());
+            renderMs.push_back(Runtime::LastRenderMs());
+        }
     }
     std::vector<double> intervals;
     for (size_t i = 1; i < starts.size(); ++i)
@@ -264,9 +268,12 @@ int RunBenchScene(const AppOptions& o) {
     std::printf("first_frame_ms=%.1f\n", firstFrameMs);
     std::fflush(stdout);
     const auto& stats = Runtime::LastDrawStats();
-    std::fprintf(stderr, "bench scene %s: %s, %d draw calls, %d triangles a frame\n",
+    // Where the frame goes: the engine's logic, and drawing up to the end of present.
+    std::fprintf(stderr,
+                 "bench scene %s (%s): %d draw calls, %d triangles; update p50 %.3f ms, "
+                 "render+present p50 %.3f ms\n",
                  o.benchScene.c_str(), ShotName(o.benchScene, o).c_str(), stats.drawCalls,
-                 stats.triangles);
+                 stats.triangles, Summarise(updateMs).p50, Summarise(renderMs).p50);
     if (!o.shots.empty()) { // the last measured frame, taken after the timing
         FileSystem::CreateDirectories(o.shots);
         Runtime::SavePng(FileSystem::Join(o.shots, ShotName(o.benchScene, o)));
