@@ -115,7 +115,11 @@ HomePlaceholderPanel* HomePlaceholderPanel::Build(GameObject* canvas, Popup* cha
     engine::RectOf(root)->Stretch();
     auto* bg = kit::Node("Background", root, {0.5f, 0.5f}, {0, 0}, {1080, 1920});
     engine::RectOf(bg)->Stretch(-40, -40, -40, -40); // wider screens see more of the room
-    kit::Picture(bg, "room_stream", engine::Color::White())->SetPreserveAspect(false);
+    auto* room = kit::Picture(bg, "room_stream");
+    // Nine smaller quads instead of one screen-sized one: the software renderer smears the far
+    // triangle of a quad this large.
+    room->SetType(engine::ImageType::Sliced);
+    room->SetBorder({270, 480, 270, 480});
     auto* panel = root->AddComponent<HomePlaceholderPanel>();
     TopBar(root, panel);
     ShowCard(root);

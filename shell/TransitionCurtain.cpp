@@ -22,6 +22,10 @@ constexpr Color kVelvetDark = Color::Hex(0xB94A63);
 constexpr Color kGold = Color::Hex(0xF6C667);
 constexpr Color kGoldDark = Color::Hex(0xD89A3A);
 
+Color Mix(Color a, Color b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1};
+}
+
 void Put(engine::Image& img, int x, int y, Color c) {
     size_t i = (static_cast<size_t>(y) * img.width + x) * 4;
     img.rgba[i] = static_cast<uint8_t>(std::lround(c.r * 255));
@@ -30,8 +34,8 @@ void Put(engine::Image& img, int x, int y, Color c) {
     img.rgba[i + 3] = static_cast<uint8_t>(std::lround(c.a * 255));
 }
 
-// Flat folds: each fold a light centre between two darker creases, in three tones; a gold trim
-// with an outline along the inner edge; the hem a little darker.
+// Soft folds: each fold a light centre between darker creases, shaded smoothly so the stripes
+// do not step when stretched; a gold trim with an outline along the inner edge; a darker hem.
 engine::Image PaintDrape(bool left) {
     engine::Image img;
     img.width = 256;
@@ -42,9 +46,11 @@ engine::Image PaintDrape(bool left) {
         for (int x = 0; x < img.width; ++x) {
             int inner = left ? img.width - 1 - x : x; // distance from the seam side
             float u = static_cast<float>(img.width - 1 - inner) / img.width;
-            float wave = std::cos(u * folds * 2 * 3.14159265f);
-            Color c = wave > 0.45f ? kVelvetLight : (wave < -0.55f ? kVelvetDark : kVelvet);
-            if (y > img.height - 36) c = kVelvetDark; // hem
+            float light = 0.5f + 0.5f * std::cos(u * folds * 2 * 3.14159265f);
+            Color c = light > 0.5f ? Mix(kVelvet, kVelvetLight, (light - 0.5f) * 2)
+                                   : Mix(kVelvetDark, kVelvet, light * 2);
+            float hem = std::clamp((y - (img.height - 60.0f)) / 40.0f, 0.0f, 1.0f);
+            c = Mix(c, kVelvetDark, hem * 0.6f);
             if (inner < 6)
                 c = kOutline;
             else if (inner < 26)
@@ -58,24 +64,27 @@ engine::Image PaintDrape(bool left) {
     return img;
 }
 
-// A band with a scalloped lower edge and a gold fringe line, tiled across the top.
+// A band with a scalloped lower edge and a gold fringe, tiled across the top; edges are
+// antialiased by their distance to the scallop's rim.
 engine::Image PaintValance() {
     engine::Image img;
-    img.width = 512;
-    img.height = 128;
+    img.width = 1024;
+    img.height = 256;
     img.rgba.assign(static_cast<size_t>(img.width) * img.height * 4, 0);
-    const float r = 32; // scallop radius in pixels: eight scallops across
+    const float r = 64; // eight scallops across
     for (int y = 0; y < img.height; ++y) {
         for (int x = 0; x < img.width; ++x) {
             float cx = (std::floor(x / (2 * r)) + 0.5f) * 2 * r;
-            float dy = static_cast<float>(y) - (img.height - r - 4);
-            float d = dy <= 0 ? 0 : std::hypot(x - cx, dy);
-            if (d > r) continue;
-            Color c = y < 10 ? kOutline : (y < 22 ? kGold : kVelvetDark);
-            if (d > r - 5)
+            float dy = y + 0.5f - (img.height - r - 8);
+            float d = dy <= 0 ? 0 : std::hypot(x + 0.5f - cx, dy);
+            float cover = std::clamp(r - d, 0.0f, 1.0f);
+            if (cover <= 0) continue;
+            Color c = y < 20 ? kOutline : (y < 44 ? kGold : kVelvetDark);
+            if (d > r - 10)
                 c = kOutline;
-            else if (d > r - 14 && dy > 0)
+            else if (d > r - 28 && dy > 0)
                 c = kGold;
+            c.a = cover;
             Put(img, x, y, c);
         }
     }
