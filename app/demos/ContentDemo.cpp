@@ -123,6 +123,25 @@ void StreamerLivePage(GameObject* root, int index) {
     }
 }
 
+// A few poses large enough to judge the drawing.
+void CloseUpPage(GameObject* root, int index) {
+    GameObject* page = NewPage(root, "Streamer: close-up", index);
+    struct Still {
+        const char* anim;
+        float time;
+    };
+    const Still stills[] = {{"Idle", 0.5f},        {"Mouth_Open", 0.3f},  {"Mouth_Noodle", 0.6f},
+                            {"Emoji_Happy", 0.9f}, {"Emoji_Spicy", 1.0f}, {"Emoji_Freeze", 1.0f}};
+    const Vec2 cell{516, 560};
+    for (int i = 0; i < 6; ++i) {
+        Vec2 at{16 + (i % 2) * (cell.x + 16), kTop - (i / 2 + 1) * (cell.y + 30)};
+        Puppet(page, "streamer", stills[i].anim, at + Vec2{0, 36}, cell - Vec2{0, 36},
+               stills[i].time);
+        Label(page, fmt::format("{} at {:.1f} s", stills[i].anim, stills[i].time), at, {cell.x, 36},
+              28);
+    }
+}
+
 // Every animation as a strip of stills across its length.
 int StreamerStripPages(GameObject* root, int index) {
     auto data = AssetStore::Get<SkeletonData>("streamer");
@@ -273,6 +292,7 @@ NOMCAST_DEMO(content) {
     g_pages.clear();
     int n = 0;
     StreamerLivePage(root, n++);
+    CloseUpPage(root, n++);
     n = StreamerStripPages(root, n);
     n = WardrobePages(root, n);
     n = CurtainAndGiftPage(root, n);

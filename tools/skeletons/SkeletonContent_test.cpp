@@ -256,7 +256,9 @@ TEST(StreamerAnimations, ReactionsReadInTimeAndEndOnTheRestingFace) {
         EXPECT_EQ(sk.Slots()[mouth].AttachmentName, "smile") << a;
         for (auto& slot : sk.Slots()) {
             const std::string& n = slot.Data->Name;
-            if (!n.starts_with("fx") && n != "propR" && n != "mouthFx") continue;
+            const bool effect = n.starts_with("fx") || n == "propR" || n == "mouthFx" ||
+                                n == "faceTint" || n == "glasses" || n == "horns" || n == "gloom";
+            if (!effect) continue;
             EXPECT_TRUE(slot.AttachmentName.empty() || slot.Colour.a < 0.01f)
                 << a << " leaves " << n << " showing";
         }
@@ -310,13 +312,14 @@ TEST(StreamerAnimations, NoodlesAndDrinksShowTheirProps) {
         EXPECT_EQ(slot->AttachmentName, c.attachment) << c.anim;
         EXPECT_NE(slot->Attachment, nullptr) << c.anim;
     }
-    // The chopsticks' tips reach her mouth while she slurps.
+    // The chopsticks lift the noodles up to her mouth while she slurps.
     Skeleton sk(data);
     PoseAt(sk, "Mouth_Noodle", 0.6f);
     Bounds sticks = DrawBounds(sk, "streamer_chopsticks");
     Vec2 m = sk.BoneWorldPosition("mouth");
-    EXPECT_LE(sticks.x0, m.x + 20);
-    EXPECT_GE(sticks.y1, m.y - 20);
+    EXPECT_LE(sticks.x0, m.x + 40);
+    EXPECT_GE(sticks.y1, m.y - 60);
+    EXPECT_LE(sticks.y1, m.y + 20);
 }
 
 TEST(Curtain, OpenAtSetUpClosedAtTheSwapOpenAgainAtTheEnd) {

@@ -29,6 +29,17 @@ def head():
     return Part("streamer_head", F, "head", (-202, -346, 404, 338), body)
 
 
+def face_overlay():
+    """The face without its outline, in white: a slot colour turns it into a flush (spicy),
+    frost (freeze) or a queasy green (sour) laid over the skin."""
+    inner = ("M0 -330 C97 -330 165 -269 167 -170 C169 -95 109 -21 0 -21 "
+             "C-109 -21 -169 -95 -167 -170 C-165 -269 -97 -330 0 -330 Z")
+    body = "\n".join([fillpath(inner, "#ffffff"),
+                      circle(-166, -162, 26, "#ffffff", stroke=None),
+                      circle(166, -162, 26, "#ffffff", stroke=None)])
+    return Part("streamer_face_overlay", F, "head", (-196, -334, 392, 318), body)
+
+
 def neck():
     body = "\n".join([
         path("M-34 -410 L-34 -336 C-20 -326 20 -326 34 -336 L34 -410 Z", SKIN, sw=7),
@@ -322,5 +333,5 @@ def mouth_props():
 
 
 def all_parts():
-    return ([head(), neck(), gloom(), sweat_face()] + eyes() + brows() + cheeks() + mouths() +
+    return ([head(), face_overlay(), neck(), gloom(), sweat_face()] + eyes() + brows() + cheeks() + mouths() +
             mouth_props())

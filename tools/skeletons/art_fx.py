@@ -139,12 +139,13 @@ def hand_props():
          circle(34, -88, 22, "#ffe27a", sw=6),
          line("M34 -88 L34 -106 M34 -88 L50 -80 M34 -88 L18 -80", "#f5c13c", 3)]
     glass_part = Part("streamer_glass", "streamer", "fx", (-50, -158, 112, 242), "\n".join(g))
-    sticks = [path("M-6 40 L-58 -150 L-50 -152 L4 38 Z", "#e8b47a", sw=5),
-              path("M8 36 L-30 -156 L-22 -158 L18 34 Z", "#e8b47a", sw=5)]
-    noodle = "M-58 -140 C-70 -110 -50 -90 -62 -60 M-48 -146 C-40 -116 -58 -96 -44 -64 " \
-             "M-36 -150 C-26 -124 -44 -100 -30 -70"
-    sticks += [line(noodle, OUT, 14), line(noodle, "#ffe08a", 7)]
-    chop = Part("streamer_chopsticks", "streamer", "fx", (-80, -168, 108, 214),
+    sticks = [path("M-4 36 L-70 -166 L-58 -170 L8 32 Z", "#d9935a", sw=5),
+              path("M12 30 L-44 -176 L-32 -178 L24 26 Z", "#d9935a", sw=5),
+              line("M-62 -150 L-22 -24 M-36 -158 L4 -30", "#f3c48e", 3)]
+    clump = ("M-70 -150 C-76 -120 -60 -96 -66 -70 M-56 -156 C-50 -126 -64 -104 -52 -76 "
+             "M-42 -160 C-34 -134 -48 -110 -38 -84")
+    sticks += [line(clump, OUT, 14), line(clump, "#ffe08a", 7)]
+    chop = Part("streamer_chopsticks", "streamer", "fx", (-84, -186, 118, 232),
                 "\n".join(sticks))
     return [glass_part, chop]
 

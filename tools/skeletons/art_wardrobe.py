@@ -17,6 +17,11 @@ HAIRS = {
 }
 
 
+def darker(hex_colour, k=0.86):
+    v = [int(hex_colour[i:i + 2], 16) for i in (1, 3, 5)]
+    return "#%02x%02x%02x" % tuple(int(c * k) for c in v)
+
+
 def fringe_shadow(d):
     """The soft shade a fringe throws on the forehead, kept inside the face."""
     return "\n".join(['  <clipPath id="face"><path d="%s"/></clipPath>' % FACE,
@@ -25,11 +30,11 @@ def fringe_shadow(d):
                       "  </g>"])
 
 
-BOB_FRONT = ("M-188 -112 C-204 -256 -142 -380 0 -382 C142 -380 204 -256 188 -112 "
-             "C178 -98 160 -102 152 -118 C150 -170 154 -206 142 -238 "
+BOB_FRONT = ("M-198 -52 C-214 -256 -142 -380 0 -382 C142 -380 214 -256 198 -52 "
+             "C186 -34 160 -36 152 -58 C150 -150 154 -206 142 -238 "
              "Q116 -218 94 -246 Q64 -220 36 -252 Q0 -222 -34 -254 Q-64 -220 -92 -248 "
-             "Q-116 -218 -142 -238 C-154 -206 -150 -170 -152 -118 "
-             "C-160 -102 -178 -98 -188 -112 Z")
+             "Q-116 -218 -142 -238 C-154 -206 -150 -150 -152 -58 "
+             "C-160 -36 -186 -34 -198 -52 Z")
 BUNS_FRONT = ("M-184 -150 C-200 -270 -140 -380 0 -382 C140 -380 200 -270 184 -150 "
               "C176 -130 158 -134 154 -150 C156 -190 150 -214 138 -236 "
               "C100 -226 60 -228 26 -246 Q0 -262 -26 -246 C-60 -228 -100 -226 -138 -236 "
@@ -57,11 +62,12 @@ def hair_front(i):
                   line("M-110 -320 C-80 -290 -60 -264 -46 -246", shade, 6)]
     items.append(shine("M-112 -320 C-70 -356 -20 -366 20 -364", 12, 0.7, light))
     items.append(shine("M60 -356 C90 -344 110 -330 124 -314", 12, 0.7, light))
-    return Part("streamer_hair%d_front" % i, F, "head", (-196, -390, 392, 340), "\n".join(items))
+    return Part("streamer_hair%d_front" % i, F, "head", (-206, -390, 412, 364), "\n".join(items))
 
 
 def hair_back(i):
-    look, base, shade, light = HAIRS[i]
+    look, front, base, light = HAIRS[i]
+    shade = darker(base)
     if i == 0:
         d = ("M-206 -60 C-232 -250 -160 -398 0 -400 C160 -398 232 -250 206 -60 "
              "C196 -30 160 -26 140 -46 L-140 -46 C-160 -26 -196 -30 -206 -60 Z")

@@ -51,18 +51,19 @@ class Skeleton:
         self.slots.append(s)
 
     def attach(self, skin, slot, name, part, dx=0, dy=0, rotation=0, scale_x=1, scale_y=1,
-               width=None, height=None, mirror=False):
+               width=None, height=None, mirror=False, zoom=1.0):
         """Places a picture drawn in its bone's frame. (dx, dy) is where the frame's origin sits
         in the slot bone's space (the offset between the picture's bone and the slot's bone)."""
         cx, cy = part.centre()
+        cx, cy = cx * zoom, cy * zoom
         if mirror:
             cx, scale_x = -cx, -scale_x
         if rotation:
             a = math.radians(rotation)
             cx, cy = cx * math.cos(a) - cy * math.sin(a), cx * math.sin(a) + cy * math.cos(a)
         a = {"sprite": part.name, "x": r(cx + dx), "y": r(cy + dy),
-             "width": r(width if width is not None else part.width),
-             "height": r(height if height is not None else part.height)}
+             "width": r((width if width is not None else part.width) * zoom),
+             "height": r((height if height is not None else part.height) * zoom)}
         if rotation:
             a["rotation"] = r(rotation)
         if scale_x != 1:

@@ -127,9 +127,12 @@ class Pose:
         self.a.colour(slot, (t0, tint), (max(t0, t1 - fade), tint), (t1, clear))
         return self
 
-    def tint(self, slots, t0, t1, colour, ramp=0.2):
-        for s in slots:
-            self.a.colour(s, (t0, OPAQUE), (t0 + ramp, colour), (t1 - ramp, colour), (t1, OPAQUE))
+    def flush(self, t0, t1, colour, ramp=0.2):
+        """Lays a colour over her face (RRGGBBAA: the alpha is how strongly)."""
+        clear = colour[:6] + "00"
+        self.a.show("faceTint", (0, None), (t0, "face"), (t1, None))
+        self.a.colour("faceTint", (t0, clear), (t0 + ramp, colour), (t1 - ramp, colour),
+                      (t1, clear))
         return self
 
     def shake(self, bone, t0, t1, amount, period=0.06, kind="x"):
@@ -196,8 +199,8 @@ def mouth_eat(sk):
 def mouth_noodle(sk):
     p = Pose(sk, "Mouth_Noodle", 1.4)
     a = p.a
-    grip = (62, 340)
-    p.arm("R", [(0, None), (0.25, grip), (1.0, (70, 330)), (1.3, None)])
+    grip = (84, 236)
+    p.arm("R", [(0, None), (0.25, grip), (0.6, (84, 246)), (1.0, (88, 232)), (1.3, None)])
     # Chopsticks drawn upright: turned back by the hand's angle so they point at her mouth.
     a.show("propR", (0, "chopsticks"), (1.25, None))
     p.mouth((0, "o"), (0.22, "slurp"), (1.0, "chew_a"), (1.12, "chew_b"), (1.24, "chew_a"),
@@ -335,7 +338,7 @@ def demon(sk):
                 (1.1, 6, 2), (1.22, 0, 0))
     a.translate("handR", (0.5, 0, 0), (0.62, -6, 2), (0.74, 0, 0), (0.86, -6, 2), (0.98, 0, 0),
                 (1.1, -6, 2), (1.22, 0, 0))
-    p.tint(["head"], 0.1, 1.9, "f2dcffff")
+    p.flush(0.1, 1.9, "b48cff40")
     purple = "c58cffff"
     p.pop("fx1", "sparkle", 0.3, 1.6, (-230, 330), (0, 30), tint=purple, spin=90)
     p.pop("fx2", "sparkle", 0.5, 1.7, (236, 290), (0, 30), size=0.8, tint=purple, spin=-90)
@@ -422,7 +425,7 @@ def drooling(sk):
 def freeze(sk):
     p = Pose(sk, "Emoji_Freeze", 2.0)
     a = p.a
-    p.tint(["head", "neck", "handL", "handR", "foreL", "foreR"], 0.05, 1.95, "d2eaffff", 0.25)
+    p.flush(0.05, 1.95, "a8dcff90", 0.25)
     p.eyes((0, "wide"), (0.5, "squint"), (1.85, "open"))
     p.mouth((0, "chatter"), (1.85, "smile"))
     p.brows((0, "worried"), (1.85, "normal"))
@@ -504,7 +507,7 @@ def sour(sk):
                 (1.7, 0, 0))
     p.arm("L", [(0, None), (0.15, (-140, 250)), (1.45, (-140, 250)), (1.72, None)])
     p.arm("R", [(0, None), (0.15, (140, 250)), (1.45, (140, 250)), (1.72, None)])
-    p.tint(["head"], 0.05, 1.7, "f3f9d2ff")
+    p.flush(0.05, 1.7, "c8e68a70")
     p.pop("fx1", "sweat", 0.2, 1.5, (170, 270), (0, -30), size=0.9)
     p.pop("fx2", "sweat", 0.45, 1.5, (-176, 240), (0, -30), size=0.6)
     a.show("gloom", (0, None), (0.2, "gloom"), (1.5, None))
@@ -515,7 +518,7 @@ def sour(sk):
 def spicy(sk):
     p = Pose(sk, "Emoji_Spicy", 2.2)
     a = p.a
-    p.tint(["head", "neck"], 0.08, 2.1, "ffcabcff", 0.3)
+    p.flush(0.08, 2.1, "ff6a5a80", 0.3)
     p.cheeks((0.1, "red"), (2.06, "blush"))
     p.eyes((0, "squint"), (2.06, "open"))
     p.brows((0, "worried"), (2.06, "normal"))
@@ -583,6 +586,7 @@ def build(sk, parts):
     sk.attach("default", "propR", "chopsticks", parts["streamer_chopsticks"],
               rotation=-noodle.angle_propR, mirror=False)
     glass_angle = drink_pose.hand_angle_at("R", 0.28)
-    sk.attach("default", "propR", "glass", parts["streamer_glass"], rotation=-glass_angle)
+    sk.attach("default", "propR", "glass", parts["streamer_glass"], rotation=-glass_angle,
+              zoom=1.3)
     sk.animations = dict(sorted(sk.animations.items()))
     return sk

@@ -61,7 +61,7 @@ def build(parts):
             ("fxBack", "fxBack", None), ("hairBack", "head", "hair"), ("neck", "body", "neck"),
             ("torso", "body", "torso"), ("upperL", "upperL", "upper"),
             ("upperR", "upperR", "upper"), ("head", "head", "head"),
-            ("gloom", "head", None), ("cheeks", "head", "blush"), ("eyes", "eyes", "open"),
+            ("faceTint", "head", None), ("gloom", "head", None), ("cheeks", "head", "blush"), ("eyes", "eyes", "open"),
             ("brows", "brows", "normal"), ("mouth", "mouth", "smile"),
             ("mouthFx", "mouthFx", None), ("hairFront", "head", "hair"), ("hat", "hat", "hat"),
             ("horns", "horns", None), ("glasses", "glasses", None)]:
@@ -80,6 +80,7 @@ def build(parts):
     sk.attach(d, "head", "head", P["streamer_head"])
     sk.attach(d, "neck", "neck", P["streamer_neck"])
     sk.attach(d, "gloom", "gloom", P["streamer_gloom"])
+    sk.attach(d, "faceTint", "face", P["streamer_face_overlay"])
     sk.attach(d, "cheeks", "blush", P["streamer_cheeks"])
     sk.attach(d, "cheeks", "red", P["streamer_cheeks_red"])
     for e in EYES:
