@@ -1,5 +1,6 @@
 #include "engine/ui/DrawContext.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -69,12 +70,54 @@ void DrawContext::AddQuad(TextureId texture, const Vec2 corners[4], const Vec2 u
                           const Color colors[4]) {
     if (clipEmpty_) return;
     Need(texture);
-    int base = static_cast<int>(vertices_.size());
+    Vec2 px[4];
     for (int i = 0; i < 4; ++i)
-        vertices_.push_back({ToPixels(corners[i]), colors[i], uvs[i]});
-    const int idx[6] = {0, 1, 2, 0, 2, 3};
-    for (int i : idx)
-        indices_.push_back(base + i);
+        px[i] = ToPixels(corners[i]);
+    // Big textured quads go out as a grid of smaller cells: SDL's software rasteriser reads
+    // outside the texture (and can crash) on textured triangles a few hundred pixels across.
+    int nx = 1, ny = 1;
+    if (texture != 0) {
+        float w = std::max(Vec2::Distance(px[0], px[3]), Vec2::Distance(px[1], px[2]));
+        float h = std::max(Vec2::Distance(px[0], px[1]), Vec2::Distance(px[3], px[2]));
+        nx = std::clamp(static_cast<int>(std::ceil(w / kMaxCellPixels)), 1, 64);
+        ny = std::clamp(static_cast<int>(std::ceil(h / kMaxCellPixels)), 1, 64);
+    }
+    int base = static_cast<int>(vertices_.size());
+    if (nx == 1 && ny == 1) {
+        for (int i = 0; i < 4; ++i)
+            vertices_.push_back({px[i], colors[i], uvs[i]});
+        const int idx[6] = {0, 1, 2, 0, 2, 3};
+        for (int i : idx)
+            indices_.push_back(base + i);
+        return;
+    }
+    // Corners: 0 bottom-left, 1 top-left, 2 top-right, 3 bottom-right; s runs left to right,
+    // t bottom to top.
+    for (int j = 0; j <= ny; ++j) {
+        float t = static_cast<float>(j) / ny;
+        for (int i = 0; i <= nx; ++i) {
+            float s = static_cast<float>(i) / nx;
+            auto mix = [&](auto a, auto b, auto c2, auto d) {
+                auto bottom = a + (d - a) * s; // 0 -> 3
+                auto top = b + (c2 - b) * s;   // 1 -> 2
+                return bottom + (top - bottom) * t;
+            };
+            Vec2 p = mix(px[0], px[1], px[2], px[3]);
+            Vec2 uv = mix(uvs[0], uvs[1], uvs[2], uvs[3]);
+            Color cb = Color::Lerp(colors[0], colors[3], s),
+                  ct = Color::Lerp(colors[1], colors[2], s);
+            vertices_.push_back({p, Color::Lerp(cb, ct, t), uv});
+        }
+    }
+    for (int j = 0; j < ny; ++j) {
+        for (int i = 0; i < nx; ++i) {
+            int v0 = base + j * (nx + 1) + i; // bottom-left of the cell
+            int v1 = v0 + (nx + 1);           // top-left
+            int v2 = v1 + 1, v3 = v0 + 1;
+            for (int v : {v0, v1, v2, v0, v2, v3})
+                indices_.push_back(v);
+        }
+    }
 }
 
 void DrawContext::AddTriangles(TextureId texture, const Vertex* v, int count, const int* idx,

@@ -47,6 +47,9 @@ public:
     };
     void SetRecording(std::vector<Batch>* out) { record_ = out; }
 
+    // Textured quads wider or taller than this (viewport pixels) are drawn as a grid of cells.
+    static constexpr float kMaxCellPixels = 256.0f;
+
 private:
     void Flush();
     void Need(TextureId texture);
