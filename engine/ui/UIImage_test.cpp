@@ -167,7 +167,8 @@ TEST_F(ImageTest, FilledImagesCoverTheRightShareOfRectAndSprite) {
 }
 
 TEST_F(ImageTest, SlicedImagesKeepTheirBordersAndStretchTheMiddle) {
-    UIImage* img = MakeImage({300, 60});
+    // 240 wide keeps every slice under the batcher's cell size, so each slice is one quad.
+    UIImage* img = MakeImage({240, 60});
     auto sprite = MakeSprite({0, 0, 1, 1}, {100, 100});
     sprite->border = {20, 20, 20, 20};
     img->SetSprite(sprite);
@@ -180,7 +181,7 @@ TEST_F(ImageTest, SlicedImagesKeepTheirBordersAndStretchTheMiddle) {
         us.insert(v.uv.x);
     }
     EXPECT_EQ(platform.renderer.VertexCount(), 36u); // nine quads
-    EXPECT_EQ(xs, (std::set<float>{100, 120, 380, 400}));
+    EXPECT_EQ(xs, (std::set<float>{100, 120, 320, 340}));
     EXPECT_EQ(ys, (std::set<float>{100, 120, 140, 160}));
     EXPECT_EQ(us, (std::set<float>{0, 0.2f, 0.8f, 1}));
 
@@ -195,12 +196,12 @@ TEST_F(ImageTest, SlicedImagesKeepTheirBordersAndStretchTheMiddle) {
 
     // A border set on the image wins over the sprite's.
     img->SetBorder({10, 0, 10, 0});
-    RectOf(img->gameObject())->SetSizeDelta({300, 60});
+    RectOf(img->gameObject())->SetSizeDelta({240, 60});
     Draw();
     xs.clear();
     for (auto& v : platform.renderer.AllVertices())
         xs.insert(v.pos.x);
-    EXPECT_EQ(xs, (std::set<float>{100, 110, 390, 400}));
+    EXPECT_EQ(xs, (std::set<float>{100, 110, 330, 340}));
 }
 
 TEST_F(ImageTest, AlphaHitTestReadsTheLastColumnAndRowAtTheFarEdges) {
