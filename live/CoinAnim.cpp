@@ -34,9 +34,14 @@ void CoinAnim::MoveToTarget(engine::Vec2 toTarget, std::function<void()> callbac
     if (!rt) return;
     engine::TweenManager::Kill(rt);
     engine::Vec2 from = rt->LocalPosition();
-    // Each coin bows a little differently, so the stream reads as a shower, not a rope.
+    // The path bows to one side of the straight line (so a flight up the screen stays on it);
+    // each coin bows a little differently, so the stream reads as a shower, not a rope.
+    engine::Vec2 d = toTarget - from;
+    float len = d.Length();
+    engine::Vec2 side = len > 0 ? engine::Vec2{-d.y / len, d.x / len} : engine::Vec2{0, 1};
+    if (side.y < 0) side = side * -1.0f;
     float bow = _arcHeight * engine::Random::Range(0.7f, 1.3f);
-    engine::Vec2 mid = (from + toTarget) * 0.5f + engine::Vec2{0, bow};
+    engine::Vec2 mid = (from + toTarget) * 0.5f + side * bow;
     engine::Handle<CoinAnim> self(this);
     engine::DOLocalPath(rt, {mid, toTarget}, _timeMove)
         .SetEase(_easeMove)

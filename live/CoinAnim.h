@@ -18,7 +18,7 @@ public:
     engine::Ease _easeScale = engine::Ease::OutBack;
     float _timeMove = 0.55f;
     engine::Ease _easeMove = engine::Ease::InOutSine;
-    float _arcHeight = 170; // how far the flight bows up from the straight line
+    float _arcHeight = 170; // how far the flight bows out of the straight line
 
     // Shown at its first position, growing from nothing.
     void Spawn();

@@ -1,0 +1,198 @@
+#include "live/LiveLayout.h"
+
+#include "core/ContentNeeds.h"
+#include "core/TextArraySO.h"
+#include "engine/core/Platform.h"
+#include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/ui/FrameCapture.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIImage.h"
+#include "live/AfterEatState.h"
+#include "live/BeforeEatState.h"
+#include "live/CharacterCtrl.h"
+#include "live/ClaimCoinCtrl.h"
+#include "live/EatingState.h"
+#include "live/IdleState.h"
+#include "live/SelfieState.h"
+#include "live/StateMachine.h"
+#include "live/VirtualCommentCtrl.h"
+
+#include <cmath>
+
+using engine::Color;
+using engine::GameObject;
+using engine::NewUIObject;
+using engine::RectOf;
+using engine::Vec2;
+
+namespace {
+
+const bool kNeeds = ContentNeeds::Register([] {
+    ContentNeeds::Skeleton("streamer", "LiveLayout");
+    ContentNeeds::Sprite("panel", "LiveLayout");
+    ContentNeeds::Sprite("coin", "LiveLayout");
+    ContentNeeds::Text(TextArraySO::BotNamesPath, "LiveLayout");
+    ContentNeeds::Text(TextArraySO::ChatEnglishPath, "LiveLayout");
+});
+
+const Color kInk = Color::Hex(0x5A3D45);
+
+// A soft round avatar in one pastel colour with a lighter face circle.
+std::shared_ptr<const engine::Sprite> Avatar(Color c, int index) {
+    const int n = 64;
+    engine::Image img;
+    img.width = img.height = n;
+    img.rgba.assign(static_cast<size_t>(n) * n * 4, 0);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            float dx = x + 0.5f - n / 2.0f, dy = y + 0.5f - n / 2.0f;
+            float r = std::sqrt(dx * dx + dy * dy);
+            float a = engine::Clamp01(n / 2.0f - 1 - r);
+            bool face = std::sqrt(dx * dx + (dy - 6) * (dy - 6)) < n * 0.24f;
+            Color p = face ? Color{1, 0.95f, 0.9f, 1} : c;
+            auto* px = &img.rgba[(static_cast<size_t>(y) * n + x) * 4];
+            px[0] = static_cast<uint8_t>(p.r * 255);
+            px[1] = static_cast<uint8_t>(p.g * 255);
+            px[2] = static_cast<uint8_t>(p.b * 255);
+            px[3] = static_cast<uint8_t>(a * 255);
+        }
+    return engine::FrameCapture::SpriteFromImage(img, "avatar_" + std::to_string(index));
+}
+
+const std::vector<std::shared_ptr<const engine::Sprite>>& Avatars() {
+    static std::vector<std::shared_ptr<const engine::Sprite>> list;
+    if (list.empty()) {
+        const uint32_t colours[] = {0xF59AB0, 0x7FD3B8, 0xFFD27A, 0x96CFF0, 0xC3B1E8, 0xF4978E};
+        int i = 0;
+        for (uint32_t c : colours)
+            if (auto s = Avatar(Color::Hex(c), i++)) list.push_back(s);
+    }
+    return list;
+}
+
+engine::Text* Label(GameObject* parent, const char* name, int size, Color c) {
+    auto* t = NewUIObject(name, parent)->AddComponent<engine::Text>();
+    t->SetFontSize(size);
+    t->SetColor(c);
+    t->SetRaycastTarget(false);
+    return t;
+}
+
+// A chat bubble as live streams show them: dark glass, the name in colour, the line in white.
+GameObject* BubbleTemplate(GameObject* column, float width) {
+    const float h = 88;
+    GameObject* go = NewUIObject("CommentBubble", column);
+    RectOf(go)->Place({0, 0}, {0, 0}, {width, h}, {0, 0});
+    go->AddComponent<engine::CanvasGroup>();
+    auto* bubble = go->AddComponent<CommentCtrl>();
+
+    GameObject* back = NewUIObject("Back", go);
+    RectOf(back)->Stretch(30, 0, 0, 0);
+    auto* frame = back->AddComponent<engine::UIImage>();
+    frame->SetSprite("panel");
+    frame->SetType(engine::ImageType::Sliced);
+    frame->SetBorder({36, 36, 36, 36});
+    frame->SetColor({0.24f, 0.13f, 0.17f, 0.5f});
+    frame->SetRaycastTarget(false);
+
+    GameObject* avt = NewUIObject("Avatar", go);
+    RectOf(avt)->Place({0, 0.5f}, {32, 0}, {64, 64});
+    auto* avatar = avt->AddComponent<engine::UIImage>();
+    avatar->SetRaycastTarget(false);
+
+    engine::Text* name = Label(go, "Name", 24, Color::Hex(0xFFD27A));
+    name->SetBold(true);
+    name->SetShadow();
+    RectOf(name->gameObject())->Place({0, 1}, {76, -8}, {width - 90, 30}, {0, 1});
+    engine::Text* line = Label(go, "Content", 27, Color::White());
+    line->SetShadow();
+    RectOf(line->gameObject())->Place({0, 1}, {76, -38}, {width - 90, 42}, {0, 1});
+    line->SetBestFit(true, 18, 27);
+
+    bubble->_commentTxt = line;
+    bubble->_nameTxt = name;
+    bubble->_avatar = avatar;
+    bubble->_maxChar = 30;
+    go->SetActive(false);
+    return go;
+}
+
+} // namespace
+
+namespace live_layout {
+
+CharacterCtrl* BuildStreamer(GameObject* parent, Vec2 anchoredPos, Vec2 size) {
+    (void)kNeeds;
+    GameObject* go = NewUIObject("Streamer", parent);
+    RectOf(go)->Place({0.5f, 0}, anchoredPos, size, {0.5f, 0});
+    auto* sk = go->AddComponent<engine::SkeletonGraphic>();
+    sk->SetSkeletonData(std::string("streamer"));
+    sk->SetRaycastTarget(false);
+    auto* ch = go->AddComponent<CharacterCtrl>();
+    ch->_skeleton = sk;
+    GameObject* mouth = NewUIObject("MouthPoint", go);
+    RectOf(mouth)->Place({0.5f, 0.5f}, {0, 0}, {20, 20});
+    ch->_mPoint = RectOf(mouth);
+    go->AddComponent<IdleState>()->_stateName = StateMachine::IdleState;
+    go->AddComponent<BeforeEatState>()->_stateName = StateMachine::BeforeEatState;
+    go->AddComponent<EatingState>()->_stateName = StateMachine::EatingState;
+    go->AddComponent<AfterEatState>()->_stateName = StateMachine::AfterEatState;
+    go->AddComponent<SelfieState>()->_stateName = StateMachine::SelfieState;
+    go->AddComponent<StateMachine>();
+    return ch;
+}
+
+VirtualCommentCtrl* BuildCommentColumn(GameObject* parent, Vec2 anchoredPos, float width) {
+    GameObject* go = NewUIObject("VirtualComments", parent);
+    RectOf(go)->Place({0, 0}, anchoredPos, {width, 10}, {0, 0});
+    auto* col = go->AddComponent<VirtualCommentCtrl>();
+    col->_commentTemplate = BubbleTemplate(go, width)->GetComponent<CommentCtrl>();
+    if (auto bots = TextArraySO::Load(TextArraySO::BotNamesPath))
+        col->_botNameData = std::make_shared<const TextArraySO>(*bots);
+    if (auto chat = TextArraySO::Load(TextArraySO::ChatEnglishPath))
+        col->_commentDatas["English"] = std::make_shared<const TextArraySO>(*chat);
+    col->_botAvatarts = Avatars();
+    col->_spacing = 98;
+    col->_maxShow = 4;
+    return col;
+}
+
+ClaimCoinCtrl* BuildClaimCoin(GameObject* parent, int coins) {
+    GameObject* go = NewUIObject("ClaimCoin", parent);
+    RectOf(go)->Stretch();
+    auto* ctrl = go->AddComponent<ClaimCoinCtrl>();
+
+    GameObject* overlay = NewUIObject("Overlay", go);
+    RectOf(overlay)->Stretch();
+    overlay->AddComponent<engine::SolidRect>()->SetColor({0, 0, 0, 0});
+    overlay->SetActive(false);
+    ctrl->_overlay = overlay;
+
+    GameObject* holder = NewUIObject("Holder", go);
+    RectOf(holder)->Place({0.5f, 0.5f}, {0, 0}, {10, 10});
+    ctrl->_holder = RectOf(holder);
+    for (int i = 0; i < coins; ++i) {
+        GameObject* c = NewUIObject("Coin", holder);
+        // A loose ring, so the coins pop up as a little heap.
+        float a = static_cast<float>(i) * 2.4f;
+        float r = 26.0f + 9.0f * static_cast<float>(i % 4);
+        RectOf(c)->Place({0.5f, 0.5f}, {std::cos(a) * r, std::sin(a) * r}, {96, 96});
+        auto* img = c->AddComponent<engine::UIImage>();
+        img->SetSprite("coin");
+        img->SetRaycastTarget(false);
+        auto* coin = c->AddComponent<CoinAnim>();
+        coin->_timeMove = 0.5f + 0.03f * static_cast<float>(i % 3);
+        ctrl->_coins.emplace_back(coin);
+    }
+    engine::Text* label = Label(go, "CoinTxt", 64, Color::Hex(0xFFD25A));
+    label->SetBold(true);
+    label->SetAlignment(engine::TextAnchor::MiddleCenter);
+    label->SetOutline(Color::Hex(0x8A4B2A), 5);
+    RectOf(label->gameObject())->Place({0.5f, 0.5f}, {0, 0}, {360, 90});
+    ctrl->_coinTxt = label;
+    go->SetActive(false);
+    return ctrl;
+}
+
+} // namespace live_layout
