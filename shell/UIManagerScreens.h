@@ -50,3 +50,11 @@ public:
     virtual ~ICompletedScreen() = default;
     virtual void ShowCompletedPanel(CookMode mode, const DecorList& decorItems) = 0;
 };
+
+// The settings popup opened during a session (recipes, live streams): its close button runs the
+// session's way home, set each time the session opens it.
+class ISessionSettingPopup {
+public:
+    virtual ~ISessionSettingPopup() = default;
+    virtual void SetBackHome(UICallback onBackHome) = 0;
+};

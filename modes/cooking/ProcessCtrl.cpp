@@ -1,0 +1,6 @@
+#include "modes/cooking/ProcessCtrl.h"
+
+void ProcessCtrl::SetCurrentValue(float value) {
+    _currentValue = value;
+    if (auto* fill = _fill.Get()) fill->SetFillAmount(_maxValue != 0 ? value / _maxValue : 0);
+}
