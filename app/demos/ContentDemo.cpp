@@ -3,8 +3,10 @@
 // every bite step. One page shows at a time; the page turns every kFramesPerPage frames, so a
 // scenario can shoot each page (scenarios/content_sheets.scenario).
 #include "app/Demo.h"
+#include "core/ContentNeeds.h"
 #include "engine/core/AssetStore.h"
 #include "engine/core/Log.h"
+#include "engine/core/Sprite.h"
 #include "engine/core/Time.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Canvas.h"
@@ -32,6 +34,28 @@ const std::vector<std::string> kStreamerAnimations = {
     "Emoji_Drink",    "Emoji_Drooling", "Emoji_Freeze", "Emoji_Fresh",  "Emoji_Happy",
     "Emoji_Licklips", "Emoji_Rainbow",  "Emoji_Relax",  "Emoji_Shock",  "Emoji_Sour",
     "Emoji_Spicy",    "Emoji_Sad"};
+
+const std::vector<std::string> kHair = {"hair/0", "hair/1", "hair/2"};
+const std::vector<std::string> kBody = {"body/0", "body/1", "body/2"};
+const std::vector<std::string> kHats = {"hat/none", "hat/0", "hat/1", "hat/2"};
+
+// The sheets play every animation and wear every skin, so the content audit checks them all.
+[[maybe_unused]] const bool kNeeds = ContentNeeds::Register([] {
+    const std::string who = "ContentDemo";
+    ContentNeeds::Skeleton("streamer", who);
+    ContentNeeds::Skeleton("curtain", who);
+    ContentNeeds::Skeleton("giftbox", who);
+    for (auto& a : kStreamerAnimations)
+        ContentNeeds::Animation("streamer", a, who);
+    for (auto* list : {&kHair, &kBody, &kHats})
+        for (auto& skin : *list)
+            ContentNeeds::Skin("streamer", skin, who);
+    ContentNeeds::Animation("curtain", "animation", who);
+    ContentNeeds::Animation("giftbox", "idle", who);
+    ContentNeeds::Animation("giftbox", "open", who);
+    ContentNeeds::Sprite("panel", who);
+    ContentNeeds::Sprite("room_stream", who);
+});
 
 struct PageFlipper : Component {
     std::vector<GameObject*> pages;
@@ -166,10 +190,6 @@ int StreamerStripPages(GameObject* root, int index) {
     return index;
 }
 
-const std::vector<std::string> kHair = {"hair/0", "hair/1", "hair/2"};
-const std::vector<std::string> kBody = {"body/0", "body/1", "body/2"};
-const std::vector<std::string> kHats = {"hat/none", "hat/0", "hat/1", "hat/2"};
-
 int WardrobePages(GameObject* root, int index) {
     GameObject* big = NewPage(root, "Wardrobe: hair x outfit", index++);
     const Vec2 cell{340, 560};
@@ -204,16 +224,18 @@ int CurtainAndGiftPage(GameObject* root, int index) {
     const Vec2 phone{196, 348};
     for (int i = 0; i < 5; ++i) {
         Vec2 at{24 + i * (phone.x + 12), 1380};
-        GameObject* bg = Box("Room", page, at, phone);
-        bg->AddComponent<UIImage>()->SetSprite("room_stream");
-        Puppet(page, "curtain", "animation", at - Vec2{8, 8}, phone + Vec2{16, 16}, times[i],
-               false);
+        GameObject* screen = Box("Screen", page, at, phone);
+        screen->AddComponent<RectMask>();
+        screen->AddComponent<UIImage>()->SetSprite("room_stream");
+        Puppet(screen, "curtain", "animation", {-8, -8}, phone + Vec2{16, 16}, times[i], false);
         Label(page, fmt::format("animation {:.1f} s", times[i]), at - Vec2{0, 44}, {phone.x, 40},
               24);
     }
     Puppet(page, "giftbox", "idle", {40, 900}, {300, 380}, -1);
     Label(page, "idle", {40, 860}, {300, 40}, 26);
-    Puppet(page, "curtain", "animation", {380, 900}, {300, 380}, -1);
+    GameObject* live = Box("Screen", page, {380, 900}, {300, 380});
+    live->AddComponent<RectMask>();
+    Puppet(live, "curtain", "animation", {0, 0}, {300, 380}, -1);
     Label(page, "curtain (live)", {380, 860}, {300, 40}, 26);
     Puppet(page, "streamer", "Idle", {720, 900}, {320, 380}, -1);
     Label(page, "Idle", {720, 860}, {320, 40}, 26);
@@ -224,6 +246,21 @@ int CurtainAndGiftPage(GameObject* root, int index) {
         Label(page, fmt::format("open {:.2f} s", open[i]), at - Vec2{0, 40}, {170, 36}, 22);
     }
     return index;
+}
+
+// One picture fitted into a cell (aspect kept, centred), its name underneath.
+void Picture(GameObject* page, const std::string& name, Vec2 at, Vec2 cell) {
+    GameObject* bg = Box("Cell", page, at + Vec2{0, 24}, cell - Vec2{0, 28});
+    bg->AddComponent<SolidRect>()->SetColor(Color::Hex(0xFFF8F0));
+    auto sprite = AssetStore::Get<Sprite>(name);
+    if (sprite && sprite->size.x > 0 && sprite->size.y > 0) {
+        Vec2 room = cell - Vec2{16, 40};
+        float k = std::min(room.x / sprite->size.x, room.y / sprite->size.y);
+        Vec2 size = sprite->size * k;
+        Vec2 corner = at + Vec2{(cell.x - size.x) * 0.5f, 28 + (cell.y - 32 - size.y) * 0.5f};
+        Box(name, page, corner, size)->AddComponent<UIImage>()->SetSprite(sprite);
+    }
+    Label(page, name, at, {cell.x, 24}, 16);
 }
 
 // Every edible picture: items with bite steps show each step, eaten to whole; the other
@@ -268,16 +305,8 @@ int EdiblePages(GameObject* root, int index) {
         for (size_t r = first; r < std::min(first + perPage, rows.size()); ++r) {
             float y = kTop - (r - first + 1) * (cell.y + 44);
             Label(page, rows[r].first, {20, y + cell.y}, {1040, 40}, 28, true);
-            for (size_t k = 0; k < rows[r].second.size() && k < 6; ++k) {
-                Vec2 at{20 + k * (cell.x + 4), y};
-                Card(page, at, cell - Vec2{0, 4});
-                GameObject* pic =
-                    Box(rows[r].second[k], page, at + Vec2{10, 22}, cell - Vec2{20, 30});
-                auto* img = pic->AddComponent<UIImage>();
-                img->SetSprite(rows[r].second[k]);
-                img->SetPreserveAspect(true);
-                Label(page, rows[r].second[k], at + Vec2{4, 2}, {cell.x - 8, 22}, 16);
-            }
+            for (size_t k = 0; k < rows[r].second.size() && k < 6; ++k)
+                Picture(page, rows[r].second[k], {20 + k * (cell.x + 4), y}, cell);
         }
     }
     return index;

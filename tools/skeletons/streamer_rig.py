@@ -68,8 +68,7 @@ def build(parts):
         sk.slot(name, bone, att)
     for b in FX_BONES:
         sk.slot(b, b)
-    for side in ("L", "R"):
-        sk.slot("prop" + side, "hand" + side)
+    sk.slot("propR", "handR")
     for side in ("L", "R"):
         sk.slot("fore" + side, "fore" + side, "fore")
         sk.slot("hand" + side, "hand" + side, "fist")
