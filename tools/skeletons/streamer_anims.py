@@ -127,7 +127,7 @@ class Pose:
         self.a.colour(slot, (t0, tint), (max(t0, t1 - fade), tint), (t1, clear))
         return self
 
-    def flush(self, t0, t1, colour, ramp=0.2):
+    def flush(self, t0, t1, colour, ramp=0.1):
         """Lays a colour over her face (RRGGBBAA: the alpha is how strongly)."""
         clear = colour[:6] + "00"
         self.a.show("faceTint", (0, None), (t0, "face"), (t1, None))
@@ -355,9 +355,9 @@ def relax(sk):
              (2.4, 0))
     p.face(0.1, 2.36, eyes="closed", cheeks="red")
     p.mouth((0, "smile"))
-    p.pop("fx1", "note", 0.2, 1.4, (200, 300), (60, 160), size=0.9, spin=-15)
-    p.pop("fx2", "notes", 0.8, 2.0, (-210, 330), (-60, 160), size=0.9, spin=15)
-    p.pop("fx3", "note", 1.4, 2.4, (130, 420), (50, 120), size=0.7, spin=-15)
+    p.pop("fx1", "note", 0.2, 1.4, (210, 300), (60, 150), size=1.4, spin=-15)
+    p.pop("fx2", "notes", 0.7, 2.0, (-220, 330), (-60, 150), size=1.3, spin=15)
+    p.pop("fx3", "note", 1.3, 2.4, (150, 430), (50, 110), size=1.1, spin=-15)
     p.arm("L", [(0, None), (0.3, (-80, 200)), (2.1, (-80, 200)), (2.4, None)])
     p.arm("R", [(0, None), (0.3, (80, 200)), (2.1, (80, 200)), (2.4, None)])
     return p
@@ -425,7 +425,7 @@ def drooling(sk):
 def freeze(sk):
     p = Pose(sk, "Emoji_Freeze", 2.0)
     a = p.a
-    p.flush(0.05, 1.95, "a8dcff90", 0.25)
+    p.flush(0.05, 1.95, "a8dcff90")
     p.eyes((0, "wide"), (0.5, "squint"), (1.85, "open"))
     p.mouth((0, "chatter"), (1.85, "smile"))
     p.brows((0, "worried"), (1.85, "normal"))
@@ -453,11 +453,14 @@ def fresh(sk):
     p.arm("R", [(0, None), (0.3, (250, 330)), (1.5, (250, 340)), (1.85, None)])
     p.hand("L", (0, "fist"), (0.2, "open"), (1.7, "fist"))
     p.hand("R", (0, "fist"), (0.2, "open"), (1.7, "fist"))
-    p.pop("fx1", "wind", 0.15, 1.2, (-260, 220), (440, 40), size=1.0)
-    p.pop("fx2", "wind", 0.55, 1.6, (240, 380), (-420, 20), size=0.8)
-    p.pop("fx3", "leaf", 0.25, 1.5, (-250, 360), (420, 40), spin=-300)
-    p.pop("fx4", "leaf", 0.6, 1.8, (250, 150), (-400, 60), size=0.8, spin=300)
-    p.pop("fx5", "sparkle", 0.4, 1.6, (190, 440), (0, 20), size=0.7, spin=90)
+    p.pop("fx1", "wind", 0.15, 1.3, (-250, 230), (400, 40), size=1.5)
+    p.pop("fx2", "wind", 0.5, 1.7, (240, 400), (-380, 20), size=1.2)
+    p.pop("fx3", "leaf", 0.25, 1.6, (-250, 360), (400, 40), size=1.4, spin=-300)
+    p.pop("fx4", "leaf", 0.55, 1.8, (250, 160), (-380, 60), size=1.2, spin=300)
+    p.pop("fx5", "sparkle", 0.35, 1.6, (200, 440), (0, 20), size=0.9, spin=90,
+          tint="c8ffe0ff")
+    p.pop("fx6", "sparkle", 0.6, 1.7, (-190, 470), (0, 20), size=0.7, spin=-90,
+          tint="c8ffe0ff")
     return p
 
 
@@ -481,7 +484,7 @@ def rainbow(sk):
     p = Pose(sk, "Emoji_Rainbow", 2.2)
     a = p.a
     a.show("fxBack", (0, None), (0.1, "rainbow"), (2.1, None))
-    a.scale("fxBack", (0, 0, 0, STEP), (0.1, 0.1, 0.1, POP), (0.5, 1, 1))
+    a.scale("fxBack", (0, 0, 0, STEP), (0.1, 0.15, 0.15, POP), (0.5, 1.45, 1.45))
     a.colour("fxBack", (0.1, OPAQUE), (1.85, OPAQUE), (2.1, CLEAR))
     p.face(0.08, 2.04, eyes="star", mouth="grin", cheeks="red")
     a.translate("body", (0, 0, 0, EASE_OUT), (0.2, 0, 24, EASE_IN), (0.4, 0, 0, EASE_OUT),
@@ -518,7 +521,7 @@ def sour(sk):
 def spicy(sk):
     p = Pose(sk, "Emoji_Spicy", 2.2)
     a = p.a
-    p.flush(0.08, 2.1, "ff6a5a80", 0.3)
+    p.flush(0.08, 2.1, "ff6a5a80")
     p.cheeks((0.1, "red"), (2.06, "blush"))
     p.eyes((0, "squint"), (2.06, "open"))
     p.brows((0, "worried"), (2.06, "normal"))
@@ -562,9 +565,9 @@ def sad(sk):
     a.translate("body", (0, 0, 0, EASE), (0.35, 0, -8, EASE), (1.55, 0, -8, EASE), (1.9, 0, 0))
     p.arm("L", [(0, None), (0.35, (-100, 400)), (1.55, (-100, 400)), (1.88, None)])
     p.arm("R", [(0, None), (0.35, (100, 400)), (1.55, (100, 400)), (1.88, None)])
-    p.pop("fx1", "sweat", 0.4, 1.1, (-84, 104), (-6, -90), size=0.55, fade=0.2)
-    p.pop("fx2", "sweat", 0.8, 1.5, (84, 104), (6, -90), size=0.55, fade=0.2)
-    p.pop("fx3", "sweat", 1.1, 1.8, (-84, 104), (-6, -90), size=0.5, fade=0.2)
+    p.pop("fx1", "sweat", 0.4, 1.1, (-88, 104), (-6, -90), size=0.8, fade=0.2)
+    p.pop("fx2", "sweat", 0.75, 1.45, (88, 104), (6, -90), size=0.8, fade=0.2)
+    p.pop("fx3", "sweat", 1.1, 1.8, (-88, 104), (-6, -90), size=0.7, fade=0.2)
     return p
 
 
