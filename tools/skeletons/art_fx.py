@@ -138,7 +138,9 @@ def hand_props():
          shine("M-26 -70 L-20 50", 7, 0.7),
          circle(34, -88, 22, "#ffe27a", sw=6),
          line("M34 -88 L34 -106 M34 -88 L50 -80 M34 -88 L18 -80", "#f5c13c", 3)]
-    glass_part = Part("streamer_glass", "streamer", "fx", (-50, -158, 112, 242), "\n".join(g))
+    # Held low: the grip (0, 0) sits a third of the way up the glass.
+    g = ['  <g transform="translate(0 -40)">'] + g + ["  </g>"]
+    glass_part = Part("streamer_glass", "streamer", "fx", (-50, -198, 112, 242), "\n".join(g))
     sticks = [path("M-4 36 L-70 -166 L-58 -170 L8 32 Z", "#d9935a", sw=5),
               path("M12 30 L-44 -176 L-32 -178 L24 26 Z", "#d9935a", sw=5),
               line("M-62 -150 L-22 -24 M-36 -158 L4 -30", "#f3c48e", 3)]

@@ -101,6 +101,15 @@ class Pose:
         self.a.rotate("fore" + side, *fo_keys)
         return self
 
+    def keep_upright(self, side, ref_time, t0, t1):
+        """Turns the hand against the arm between t0 and t1 so a held prop keeps the angle it
+        has at ref_time (the prop's attachment is turned for that moment)."""
+        angles = self.hand_angles[side]
+        ref = angles[ref_time]
+        keys = [(t, norm_deg(ref - a)) for t, a in sorted(angles.items()) if t0 <= t <= t1]
+        self.a.rotate("hand" + side, *keys)
+        return self
+
     def hand_angle_at(self, side, time):
         """The hand's angle in body space at one of the arm's keys (props are turned by it)."""
         return self.hand_angles[side][time]
@@ -203,6 +212,7 @@ def mouth_noodle(sk):
     p.arm("R", [(0, None), (0.25, grip), (0.6, (84, 246)), (1.0, (88, 232)), (1.3, None)])
     # Chopsticks drawn upright: turned back by the hand's angle so they point at her mouth.
     a.show("propR", (0, "chopsticks"), (1.25, None))
+    p.keep_upright("R", 0.25, 0, 1.3)
     p.mouth((0, "o"), (0.22, "slurp"), (1.0, "chew_a"), (1.12, "chew_b"), (1.24, "chew_a"),
             (1.36, "smile"))
     a.show("mouthFx", (0, None), (0.22, "noodles"), (1.0, None))
@@ -387,10 +397,11 @@ def shock(sk):
 def drink(sk, glass_part):
     p = Pose(sk, "Emoji_Drink", 2.0)
     a = p.a
-    sip, lowered = (8, 336), (150, 250)
-    p.arm("R", [(0, None), (0.28, sip), (1.0, (4, 340)), (1.2, lowered), (1.55, lowered),
+    sip, lowered = (-20, 204), (150, 200)
+    p.arm("R", [(0, None), (0.28, sip), (1.0, (-16, 210)), (1.2, lowered), (1.55, lowered),
                 (1.85, None)])
     a.show("propR", (0, "glass"), (1.8, None))
+    p.keep_upright("R", 0.28, 0, 1.85)
     a.colour("propR", (0, OPAQUE), (1.62, OPAQUE), (1.8, CLEAR))
     p.mouth((0, "o"), (0.26, "sip"), (1.02, "grin"), (1.82, "smile"))
     p.eyes((0, "shiny"), (0.3, "closed"), (1.02, "happy"), (1.82, "open"))
@@ -590,6 +601,6 @@ def build(sk, parts):
               rotation=-noodle.angle_propR, mirror=False)
     glass_angle = drink_pose.hand_angle_at("R", 0.28)
     sk.attach("default", "propR", "glass", parts["streamer_glass"], rotation=-glass_angle,
-              zoom=1.3)
+              zoom=1.4)
     sk.animations = dict(sorted(sk.animations.items()))
     return sk
