@@ -1,6 +1,7 @@
 #include "core/BlindItemListSO.h"
 
 #include "core/SupermarketItemListSO.h"
+#include "engine/core/JsonNumber.h"
 #include "engine/core/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -16,13 +17,14 @@ std::string RowName(const nlohmann::json& row) {
 // Reads a whole row before anything is copied, so a bad cell changes nothing.
 bool ReadRow(const nlohmann::json& row, BlindShipItemSO& out) {
     try {
-        out.Id = row.value("Id", 0);
-        out.BlindType = static_cast<BlindType>(row.value("BlindType", 0));
-        out.Emotion = static_cast<EmotionType>(row.value("Emotion", 0));
-        out.EatSound = static_cast<SoundType>(row.value("EatSound", 0));
-        out.Price = row.value("Price", 0);
-        out.BonusPercent = row.value("BonusPercent", 0);
-        out.OffsetScaleOnTable = static_cast<float>(row.value("OffsetScaleOnTable", 0));
+        out.Id = engine::JsonInt32Or(row, "Id", 0);
+        out.BlindType = static_cast<BlindType>(engine::JsonInt32Or(row, "BlindType", 0));
+        out.Emotion = static_cast<EmotionType>(engine::JsonInt32Or(row, "Emotion", 0));
+        out.EatSound = static_cast<SoundType>(engine::JsonInt32Or(row, "EatSound", 0));
+        out.Price = engine::JsonInt32Or(row, "Price", 0);
+        out.BonusPercent = engine::JsonInt32Or(row, "BonusPercent", 0);
+        out.OffsetScaleOnTable =
+            static_cast<float>(engine::JsonInt32Or(row, "OffsetScaleOnTable", 0));
         return true;
     } catch (const nlohmann::json::exception& e) {
         engine::Log::Warning("Row {0} is malformed: {1}", RowName(row), e.what());

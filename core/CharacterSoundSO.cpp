@@ -1,6 +1,7 @@
 #include "core/CharacterSoundSO.h"
 
 #include "engine/core/AssetStore.h"
+#include "engine/core/JsonNumber.h"
 #include "engine/core/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -11,7 +12,7 @@ std::map<Enum, std::string> ReadTable(const nlohmann::json& j, const char* field
     std::map<Enum, std::string> out;
     for (auto& row : j.value(field, nlohmann::json::array())) {
         auto clip = row.at("Clip").get<std::string>();
-        if (!clip.empty()) out[static_cast<Enum>(row.at("Type").get<int32_t>())] = clip;
+        if (!clip.empty()) out[static_cast<Enum>(engine::JsonInt32(row.at("Type")))] = clip;
     }
     return out;
 }

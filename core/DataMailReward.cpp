@@ -1,18 +1,26 @@
 #include "core/DataMailReward.h"
 
 #include "engine/core/AssetStore.h"
+#include "engine/core/JsonNumber.h"
 
 #include <nlohmann/json.hpp>
 
+#include <type_traits>
+
 namespace {
 template <typename T> void Opt(const nlohmann::json& j, const char* name, T& out) {
-    if (auto it = j.find(name); it != j.end() && !it->is_null()) out = it->get<T>();
+    if (auto it = j.find(name); it != j.end() && !it->is_null()) {
+        if constexpr (std::is_same_v<T, int32_t>)
+            out = engine::JsonInt32(*it);
+        else
+            out = it->get<T>();
+    }
 }
 } // namespace
 
 void from_json(const nlohmann::json& j, ItemMailData& d) {
-    d.Id = j.at("Id").get<int32_t>();
-    d.MailType = static_cast<MailType>(j.at("MailType").get<int32_t>());
+    d.Id = engine::JsonInt32(j.at("Id"));
+    d.MailType = static_cast<MailType>(engine::JsonInt32(j.at("MailType")));
     Opt(j, "CoinReward", d.CoinReward);
     Opt(j, "LevelReward", d.LevelReward);
     Opt(j, "Name", d.Name);

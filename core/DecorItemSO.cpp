@@ -2,6 +2,7 @@
 
 #include "core/MukbangItemSO.h"
 #include "engine/core/AssetStore.h"
+#include "engine/core/JsonNumber.h"
 #include "engine/core/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -43,16 +44,16 @@ std::vector<std::shared_ptr<DecorItemSO>> DecorItemSO::LoadFolder(const std::str
 
 void from_json(const nlohmann::json& j, DecorItemSO& so) {
     using Sprites = std::vector<std::string>;
-    so.Id = j.value("Id", 0);
-    so.ItemType = static_cast<DecorType>(j.value("ItemType", 0));
+    so.Id = engine::JsonInt32Or(j, "Id", 0);
+    so.ItemType = static_cast<DecorType>(engine::JsonInt32Or(j, "ItemType", 0));
     so.Icon = j.value("Icon", std::string());
     so.ItemIMG = j.value("ItemIMG", std::string());
     so.ItemIMGFlour = j.value("ItemIMGFlour", Sprites{});
     so.ItemIMGCookeds = j.value("ItemIMGCookeds", Sprites{});
     so.ItemIMGSauce = j.value("ItemIMGSauce", Sprites{});
-    so.Price = j.value("Price", 0);
-    so.LevelRequire = j.value("LevelRequire", 0);
-    so.UnlockType = static_cast<UnlockType>(j.value("UnlockType", 0));
+    so.Price = engine::JsonInt32Or(j, "Price", 0);
+    so.LevelRequire = engine::JsonInt32Or(j, "LevelRequire", 0);
+    so.UnlockType = static_cast<UnlockType>(engine::JsonInt32Or(j, "UnlockType", 0));
     so.Name = j.value("Name", std::string());
     so.EventShowItem = j.value("EventShowItem", std::string());
 }

@@ -1,14 +1,15 @@
 #include "core/LevelSO.h"
 
 #include "engine/core/AssetStore.h"
+#include "engine/core/JsonNumber.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 
 void from_json(const nlohmann::json& j, LeveData& d) {
-    d.Level = j.at("Level").get<int32_t>();
-    d.ExpComplete = j.at("ExpComplete").get<int32_t>();
+    d.Level = engine::JsonInt32(j.at("Level"));
+    d.ExpComplete = engine::JsonInt32(j.at("ExpComplete"));
 }
 
 void from_json(const nlohmann::json& j, LevelSO& so) {

@@ -4,8 +4,10 @@
 #include "engine/core/AssetStore.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <set>
+#include <string>
 
 namespace {
 TEST(LevelUtils, FindsTheFirstRowOfALevel) {
@@ -28,6 +30,16 @@ TEST(LevelSO, MaxLevelIsTheHighestRow) {
     EXPECT_FALSE(so.MaxLevel());
     so.LevelDatas = {{3, 1}, {7, 1}, {2, 1}};
     EXPECT_EQ(so.MaxLevel(), 7);
+}
+
+// A row whose number its field cannot hold makes the table malformed rather than a wrapped level.
+TEST(LevelSO, RowsBeyondA32BitNumberMakeTheTableMalformed) {
+    for (const char* row :
+         {R"({"Level": 4294967298, "ExpComplete": 5})", R"({"Level": 2, "ExpComplete": -1e20})"}) {
+        auto j = nlohmann::json::parse(
+            std::string(R"({"LevelDatas": [{"Level": 1, "ExpComplete": 3}, )") + row + "]}");
+        EXPECT_FALSE(engine::AssetStore::Convert<LevelSO>(j, "levels")) << row;
+    }
 }
 
 TEST(LevelSO, TheShippedTableHasEveryLevelAndAGentleStart) {

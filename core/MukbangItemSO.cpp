@@ -2,6 +2,7 @@
 
 #include "core/CookMukbangItemSO.h"
 #include "engine/core/AssetStore.h"
+#include "engine/core/JsonNumber.h"
 #include "engine/core/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -99,7 +100,7 @@ std::vector<std::shared_ptr<MukbangItemSO>> MukbangItemSO::LoadFolder(const std:
 }
 
 void from_json(const nlohmann::json& j, MukbangItemSO& so) {
-    so.Emotion = static_cast<EmotionType>(j.value("Emotion", 0));
-    so.EatSound = static_cast<SoundType>(j.value("EatSound", 0));
+    so.Emotion = static_cast<EmotionType>(engine::JsonInt32Or(j, "Emotion", 0));
+    so.EatSound = static_cast<SoundType>(engine::JsonInt32Or(j, "EatSound", 0));
     so.Steps = j.value("Steps", std::vector<std::string>{});
 }

@@ -1,6 +1,7 @@
 #include "core/SupermarketItemListSO.h"
 
 #include "engine/core/AssetStore.h"
+#include "engine/core/JsonNumber.h"
 #include "engine/core/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -74,10 +75,10 @@ bool SupermarketItemListSO::ImportTable(const std::string& text) {
         // Read the whole row first so a bad cell leaves the product as it was.
         SupermarketItemSO values;
         try {
-            values.Emotion = static_cast<EmotionType>(row.value("Emotion", 0));
-            values.EatSound = static_cast<SoundType>(row.value("EatSound", 0));
-            values.Price = row.value("Price", 0);
-            values.BonusPercent = row.value("BonusPercent", 0);
+            values.Emotion = static_cast<EmotionType>(engine::JsonInt32Or(row, "Emotion", 0));
+            values.EatSound = static_cast<SoundType>(engine::JsonInt32Or(row, "EatSound", 0));
+            values.Price = engine::JsonInt32Or(row, "Price", 0);
+            values.BonusPercent = engine::JsonInt32Or(row, "BonusPercent", 0);
         } catch (const nlohmann::json::exception& e) {
             engine::Log::Warning("Row {0} skipped: {1}", rowName, e.what());
             continue;

@@ -2,6 +2,7 @@
 
 #include "core/BlindShipItemSO.h"
 #include "engine/core/AssetStore.h"
+#include "engine/core/JsonNumber.h"
 #include "engine/core/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -85,13 +86,13 @@ void from_json(const nlohmann::json& j, SupermarketItemSO& so) {
     from_json(j, static_cast<MukbangItemSO&>(so));
     so.ShelfName = j.value("ShelfName", std::string());
     so.Tool = j.value("Tool", std::string());
-    so.Price = j.value("Price", 0);
-    so.BonusPercent = j.value("BonusPercent", 0);
-    so.OffsetScaleOnTable = j.value("OffsetScaleOnTable", 1.0f);
+    so.Price = engine::JsonInt32Or(j, "Price", 0);
+    so.BonusPercent = engine::JsonInt32Or(j, "BonusPercent", 0);
+    so.OffsetScaleOnTable = engine::JsonFloatOr(j, "OffsetScaleOnTable", 1.0f);
 }
 
 void from_json(const nlohmann::json& j, BlindShipItemSO& so) {
     from_json(j, static_cast<SupermarketItemSO&>(so));
-    so.Id = j.value("Id", 0);
-    so.BlindType = static_cast<BlindType>(j.value("BlindType", 0));
+    so.Id = engine::JsonInt32Or(j, "Id", 0);
+    so.BlindType = static_cast<BlindType>(engine::JsonInt32Or(j, "BlindType", 0));
 }

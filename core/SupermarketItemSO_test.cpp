@@ -1,5 +1,7 @@
 #include "core/BlindShipItemSO.h"
 #include "core/SupermarketItemSO.h"
+#include "engine/core/AssetStore.h"
+#include "engine/core/Log.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -143,3 +145,24 @@ TEST(SupermarketItemSO, AssetPathsAreCompared) {
     EXPECT_FALSE(loose1.IsSameAsset(loose2));
 }
 } // namespace
+
+// A number its field cannot hold makes the record malformed (logged, none) instead of wrapping
+// into another value (a price of 4294967297 used to read as 1) or overflowing.
+TEST(SupermarketItemSO, NumbersBeyondTheirFieldMakeTheRecordMalformed) {
+    engine::LogCapture log;
+    for (const char* text : {R"({"Price": 4294967297})", R"({"BonusPercent": -1e20})",
+                             R"({"Emotion": 1e300})", R"({"EatSound": 18446744073709551615})",
+                             R"({"OffsetScaleOnTable": 1e300})", R"({"Id": 2147483648})"}) {
+        log.Clear();
+        EXPECT_FALSE(engine::AssetStore::Convert<BlindShipItemSO>(nlohmann::json::parse(text), "b"))
+            << text;
+        EXPECT_TRUE(log.Contains("Malformed asset b", engine::LogLevel::Error)) << text;
+    }
+    auto edge = engine::AssetStore::Convert<BlindShipItemSO>(
+        nlohmann::json::parse(R"({"Price": 2147483647, "BonusPercent": -2147483648, "Id": 9.0})"),
+        "b");
+    ASSERT_TRUE(edge);
+    EXPECT_EQ(edge->Price, kMax);
+    EXPECT_EQ(edge->BonusPercent, kMin);
+    EXPECT_EQ(edge->Id, 9);
+}

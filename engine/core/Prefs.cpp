@@ -5,6 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 namespace engine {
 namespace {
 struct PrefsState {
@@ -18,6 +22,10 @@ PrefsState& S() {
 }
 std::string PrefsPath() {
     return FileSystem::Join(S().folder, "prefs.json");
+}
+// A float beyond the float range would read as infinite, which the file cannot hold.
+bool FitsFloat(double d) {
+    return std::isfinite(d) && std::fabs(d) <= std::numeric_limits<float>::max();
 }
 void Set(const std::string& key, Prefs::Value v) {
     auto& s = S();
@@ -74,6 +82,11 @@ void Prefs::SetInt(const std::string& key, int value) {
     Set(key, value);
 }
 void Prefs::SetFloat(const std::string& key, float value) {
+    // Written out, NaN or infinity would make the whole file unreadable at the next start.
+    if (!std::isfinite(value)) {
+        Log::Warning("Prefs {0}: {1} is not a number that can be stored; ignored", key, value);
+        return;
+    }
     Set(key, value);
 }
 void Prefs::SetString(const std::string& key, const std::string& value) {
@@ -114,13 +127,17 @@ bool Prefs::Parse(const std::string& text, std::map<std::string, Value>& out) {
         const auto& t = v["t"].get_ref<const std::string&>();
         const auto& val = v["v"];
         if (t == "i" && val.is_number_integer()) {
-            auto n = val.get<int64_t>();
-            if (n < INT32_MIN || n > INT32_MAX) {
+            // Read unsigned numbers as such: past INT64_MAX they would wrap to negatives.
+            const bool inRange =
+                val.is_number_unsigned()
+                    ? val.get<uint64_t>() <= uint64_t{INT32_MAX}
+                    : val.get<int64_t>() >= INT32_MIN && val.get<int64_t>() <= INT32_MAX;
+            if (!inRange) {
                 out.clear();
                 return false;
             }
-            out[k] = static_cast<int>(n);
-        } else if (t == "f" && val.is_number()) {
+            out[k] = static_cast<int>(val.get<int64_t>());
+        } else if (t == "f" && val.is_number() && FitsFloat(val.get<double>())) {
             out[k] = val.get<float>();
         } else if (t == "s" && val.is_string()) {
             out[k] = val.get<std::string>();

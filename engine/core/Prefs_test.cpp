@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
+#include <limits>
+#include <map>
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -62,6 +65,50 @@ TEST(Prefs, GarbageFileStartsEmptyAndIsSetAside) {
         Prefs::Open(dir);
         EXPECT_FALSE(Prefs::HasKey("a")) << text;
     }
+    Prefs::Close();
+}
+
+// Numbers the store cannot hold exactly are refused, not wrapped or overflowed; the edges that
+// fit still read.
+TEST(Prefs, NumbersOutsideTheirTypeAreRefused) {
+    struct Case {
+        const char* text;
+        bool ok;
+    };
+    for (auto [text, ok] : std::initializer_list<Case>{
+             {R"({"a":{"t":"i","v":18446744073709551615}})", false}, // would wrap to -1
+             {R"({"a":{"t":"i","v":2147483648}})", false},
+             {R"({"a":{"t":"i","v":-2147483649}})", false},
+             {R"({"a":{"t":"f","v":1e300}})", false}, // would read as infinity
+             {R"({"a":{"t":"f","v":-1e39}})", false},
+             {R"({"a":{"t":"i","v":-2147483648}})", true},
+             {R"({"a":{"t":"i","v":2147483647}})", true},
+             {R"({"a":{"t":"f","v":3.4e38}})", true},
+         }) {
+        std::map<std::string, Prefs::Value> values;
+        EXPECT_EQ(Prefs::Parse(text, values), ok) << text;
+        EXPECT_EQ(values.size(), ok ? 1u : 0u) << text;
+        if (!ok) continue;
+        std::map<std::string, Prefs::Value> again;
+        ASSERT_TRUE(Prefs::Parse(Prefs::Serialize(values), again)) << text;
+        EXPECT_EQ(again, values) << text;
+    }
+}
+
+// A float that is not a number is not stored: written out it would cost every other setting at
+// the next start.
+TEST(Prefs, NonFiniteFloatIsIgnoredAndTheFileStaysReadable) {
+    auto dir = TempDir("prefs-nan");
+    Prefs::Open(dir);
+    Prefs::SetInt("Music", 1);
+    Prefs::SetFloat("Vol", 0.5f);
+    Prefs::SetFloat("Vol", std::numeric_limits<float>::quiet_NaN());
+    Prefs::SetFloat("Gain", std::numeric_limits<float>::infinity());
+    EXPECT_FALSE(Prefs::HasKey("Gain"));
+    ASSERT_TRUE(Prefs::Save());
+    Prefs::Open(dir);
+    EXPECT_EQ(Prefs::GetInt("Music"), 1);
+    EXPECT_FLOAT_EQ(Prefs::GetFloat("Vol"), 0.5f);
     Prefs::Close();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -10,6 +11,7 @@ namespace {
 
 // A hitch of hours must not turn into millions of loop passes: only the last ones report.
 constexpr long kMaxPassesPerUpdate = 1000;
+constexpr double kMaxExactPass = 9007199254740992.0; // 2^53
 
 float WrapDegrees(float d) {
     d = std::fmod(d, 360.0f);
@@ -327,8 +329,11 @@ void AnimationState::Gather(TrackEntry& e, double prev, double now) {
         return;
     }
     // One pass of margin either side: the window test below is exact, the division may not be.
-    long k0 = std::max(0L, static_cast<long>(std::floor(prev / dur)) - 1);
-    long k1 = static_cast<long>(std::floor(now / dur)) + 1;
+    // Pass numbers stop where a double still counts them exactly: a loop of a vanishing duration
+    // would otherwise overflow the conversion to long (such a loop reports its first passes).
+    auto pass = [dur](double t) { return std::min(std::floor(t / dur), kMaxExactPass); };
+    long k0 = std::max(0L, static_cast<long>(pass(prev)) - 1);
+    long k1 = static_cast<long>(pass(now)) + 1;
     if (k1 - k0 > kMaxPassesPerUpdate) k0 = k1 - kMaxPassesPerUpdate;
     for (long k = k0; k <= k1; ++k) {
         double base = k * dur;

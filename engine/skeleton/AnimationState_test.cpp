@@ -354,3 +354,31 @@ TEST_F(AnimationStateTest, ListenersMayBeRemovedWhileReporting) {
     EXPECT_EQ(heard, 1);
     EXPECT_EQ(Count("Blink start"), 1u); // the other listener goes on
 }
+
+// A loop far shorter than any step has more passes than a long counts: it still reports a bounded
+// number of them instead of overflowing the pass count.
+TEST(AnimationStateEdges, VanishingLoopReportsABoundedNumberOfPasses) {
+    auto data = SkeletonLoader::Parse(R"({
+      "skeleton": { "width": 1, "height": 1 },
+      "bones": [ { "name": "root" } ],
+      "animations": { "Flicker": { "events": [ { "time": 0, "name": "tick" } ],
+                                   "duration": 1e-30 } }
+    })",
+                                      "flicker");
+    ASSERT_TRUE(data);
+    AnimationState state(data);
+    int completes = 0, ticks = 0;
+    AnimationStateListener counts;
+    counts.Complete = [&](TrackEntry&) { ++completes; };
+    counts.Event = [&](TrackEntry&, const SkeletonEvent&) { ++ticks; };
+    state.AddListener(std::move(counts));
+    ASSERT_TRUE(state.SetAnimation(0, "Flicker", true));
+    state.Update(1.0f / 60);
+    EXPECT_GT(completes, 0);
+    EXPECT_LE(completes, 1001);
+    EXPECT_GT(ticks, 0);
+    EXPECT_LE(ticks, 1002);
+    for (int i = 0; i < 3; ++i)
+        state.Update(1000.0f);
+    EXPECT_LE(completes, 4 * 1001);
+}

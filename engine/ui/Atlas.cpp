@@ -2,10 +2,12 @@
 
 #include "engine/core/AssetStore.h"
 #include "engine/core/FileSystem.h"
+#include "engine/core/JsonNumber.h"
 #include "engine/core/Log.h"
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <filesystem>
 
 namespace engine {
@@ -21,18 +23,24 @@ std::optional<nlohmann::json> ReadJson(const std::string& path) {
 
 AtlasSpriteInfo ParseSprite(const nlohmann::json& s) {
     AtlasSpriteInfo info;
-    info.page = s.at("page").get<int>();
-    info.rect = {s.at("x").get<int>(), s.at("y").get<int>(), s.at("w").get<int>(),
-                 s.at("h").get<int>()};
-    info.size = {s.at("width").get<float>(), s.at("height").get<float>()};
+    info.page = JsonInt32(s.at("page"));
+    info.rect = {JsonInt32(s.at("x")), JsonInt32(s.at("y")), JsonInt32(s.at("w")),
+                 JsonInt32(s.at("h"))};
+    info.size = {JsonFloat(s.at("width")), JsonFloat(s.at("height"))};
     if (s.contains("pivot"))
-        info.pivot = {s["pivot"].at(0).get<float>(), s["pivot"].at(1).get<float>()};
+        info.pivot = {JsonFloat(s["pivot"].at(0)), JsonFloat(s["pivot"].at(1))};
     if (s.contains("border")) {
         for (size_t i = 0; i < 4; ++i)
-            info.border[i] = s["border"].at(i).get<float>();
+            info.border[i] = JsonFloat(s["border"].at(i));
         info.hasBorder = true;
     }
     return info;
+}
+
+// In 64 bits: a corner near INT_MAX plus the size would overflow an int.
+bool InsidePage(const RectI& r, int pageWidth, int pageHeight) {
+    return r.x >= 0 && r.y >= 0 && r.w > 0 && r.h > 0 && int64_t{r.x} + r.w <= pageWidth &&
+           int64_t{r.y} + r.h <= pageHeight;
 }
 
 } // namespace
@@ -59,18 +67,16 @@ bool Atlas::Load(const std::string& indexPath) {
             Page page;
             page.file = p.at("file").get<std::string>();
             page.group = p.value("group", std::string());
-            page.width = p.at("width").get<int>();
-            page.height = p.at("height").get<int>();
+            page.width = JsonInt32(p.at("width"));
+            page.height = JsonInt32(p.at("height"));
             page.path = FileSystem::Join(dir, page.file);
             pages.push_back(std::move(page));
         }
         for (auto& [name, s] : j->at("sprites").items()) {
             AtlasSpriteInfo info = ParseSprite(s);
-            const bool inside = info.page >= 0 && info.page < static_cast<int>(pages.size()) &&
-                                info.rect.x >= 0 && info.rect.y >= 0 && info.rect.w > 0 &&
-                                info.rect.h > 0 &&
-                                info.rect.x + info.rect.w <= pages[info.page].width &&
-                                info.rect.y + info.rect.h <= pages[info.page].height;
+            const bool inside =
+                info.page >= 0 && info.page < static_cast<int>(pages.size()) &&
+                InsidePage(info.rect, pages[info.page].width, pages[info.page].height);
             if (!inside) {
                 Log::Warning("Atlas sprite {0} lies outside its page; skipped", name);
                 continue;

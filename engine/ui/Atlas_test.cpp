@@ -198,3 +198,32 @@ TEST_F(AtlasTest, FailuresAreLoggedNotFatal) {
         cap.Contains("Atlas index missing or unreadable: atlas/none.json", LogLevel::Error));
     Log::SetQuiet(false);
 }
+
+// Corners near the top of the int range are compared without overflowing, and numbers no field
+// can hold make the index malformed.
+TEST_F(AtlasTest, HugeNumbersAreRefusedNotOverflowed) {
+    LogCapture cap;
+    Log::SetQuiet(true);
+    Write("atlas/atlas.json", R"({
+     "pages": [{"file": "ui_0.png", "width": 16, "height": 16}],
+     "sprites": {"far":  {"page": 0, "x": 2147483647, "y": 0, "w": 1, "h": 1, "width": 1, "height": 1},
+                 "tall": {"page": 0, "x": 0, "y": 8, "w": 4, "h": 2147483647, "width": 1, "height": 1},
+                 "ok":   {"page": 0, "x": 0, "y": 0, "w": 16, "h": 16, "width": 1, "height": 1}}})");
+    Atlas atlas(platform);
+    ASSERT_TRUE(atlas.Load());
+    EXPECT_EQ(atlas.Info("far"), nullptr);
+    EXPECT_EQ(atlas.Info("tall"), nullptr);
+    EXPECT_NE(atlas.Info("ok"), nullptr);
+    for (const char* sprite :
+         {R"("x": 1e300, "y": 0, "w": 1, "h": 1, "width": 1, "height": 1)",
+          R"("x": 4294967296, "y": 0, "w": 1, "h": 1, "width": 1, "height": 1)",
+          R"("x": 0, "y": 0, "w": 1, "h": 1, "width": 1e39, "height": 1)"}) {
+        Write("atlas/atlas.json",
+              std::string(R"({"pages": [{"file": "ui_0.png", "width": 16, "height": 16}],)") +
+                  R"("sprites": {"s": {"page": 0, )" + sprite + "}}}");
+        Atlas bad(platform);
+        EXPECT_FALSE(bad.Load()) << sprite;
+    }
+    EXPECT_TRUE(cap.Contains("Malformed atlas index", LogLevel::Error));
+    Log::SetQuiet(false);
+}
