@@ -110,8 +110,10 @@ void CoinBarCtrl::Show(int32_t coin) {
 }
 
 CoinBarCtrl* CoinBarCtrl::Build(engine::GameObject* parent, engine::Vec2 anchor, engine::Vec2 pos,
-                                float width, const char* name) {
+                                float width, bool loadCoinFromData, const char* name) {
     auto* root = kit::Node(name, parent, anchor, pos, {width, 100});
+    // Wired before it wakes.
+    root->SetActive(false);
     kit::Picture(root, "progress_back")->SetRaycastTarget(false);
     auto* bar = root->AddComponent<CoinBarCtrl>();
     auto* icon = kit::Node("CoinIcon", root, {0, 0.5f}, {-22, 2}, {116, 116}, {0, 0.5f});
@@ -122,7 +124,8 @@ CoinBarCtrl* CoinBarCtrl::Build(engine::GameObject* parent, engine::Vec2 anchor,
     auto* txt = kit::Label(amount, "0", 50, kit::Ink, engine::TextAnchor::MiddleCenter, true);
     txt->SetBestFit(true, 28, 50);
     txt->SetRichText(false);
-    // The label is the object scripts read.
     bar->_coinTxt = txt;
+    bar->_loadCoinFromData = loadCoinFromData;
+    root->SetActive(true);
     return bar;
 }

@@ -45,7 +45,8 @@ public:
 
     // The pill with the coin on its left; root "CoinBar" (or name).
     static CoinBarCtrl* Build(engine::GameObject* parent, engine::Vec2 anchor, engine::Vec2 pos,
-                              float width = 320, const char* name = "CoinBar");
+                              float width = 320, bool loadCoinFromData = false,
+                              const char* name = "CoinBar");
 
 protected:
     void OnEnable() override;

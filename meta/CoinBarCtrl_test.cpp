@@ -12,9 +12,8 @@ class CoinBarTest : public MetaTest {
 protected:
     // A hidden bar, so the test decides when it is first shown.
     CoinBarCtrl* MakeBar(bool loadFromData = true) {
-        auto* bar = CoinBarCtrl::Build(canvas, {0.5f, 0.5f}, {0, 0});
+        auto* bar = CoinBarCtrl::Build(canvas, {0.5f, 0.5f}, {0, 0}, 320, loadFromData);
         bar->gameObject()->SetActive(false);
-        bar->_loadCoinFromData = loadFromData;
         return bar;
     }
     void SetSavedCoins(int coins) { Data().Savegame().CurrencySavegame.CoinsAmount = coins; }

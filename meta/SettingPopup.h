@@ -1,0 +1,41 @@
+#pragma once
+// The settings popup of the home screen and of every cooking and live-session screen: sound and
+// music switches. A session sets onBackHome each time it opens the popup, so that the close
+// button leads home; the overlay only closes. Every hide saves the settings and forgets
+// onBackHome, so a later close (at home, say) never runs an old session's way home.
+#include "engine/core/Handle.h"
+#include "shell/Popup.h"
+#include "ui/ImageState.h"
+
+#include <functional>
+
+namespace engine {
+class Button;
+class RectTransform;
+} // namespace engine
+class UIManager;
+
+class SettingPopup : public Popup {
+public:
+    engine::Handle<engine::Button> _XButton, _sfxButton, _bgButton;
+    engine::Handle<ImageState> _sfxImage, _bgImage;
+    engine::Handle<engine::RectTransform> popup; // the popup's rectangle
+    std::function<void()> onBackHome;
+
+    void ShowPopup(UICallback callbackOnComplete = nullptr) override;
+    // Saves, forgets onBackHome, then hides.
+    void HidePopup(UICallback callback = nullptr) override;
+    void SaveSettings();
+    void ChangeSFX(bool on);
+    void ChangeBGM(bool on);
+
+    // The popup under the canvas ("SettingPopup", hidden).
+    static SettingPopup* Build(engine::GameObject* canvas);
+    static SettingPopup* BuildInto(UIManager& ui, engine::GameObject* canvas);
+
+protected:
+    void Awake() override;
+
+private:
+    void OnClose();
+};
