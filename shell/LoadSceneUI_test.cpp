@@ -89,10 +89,18 @@ TEST_F(LoadingTest, AdControllerThatNeverStartsCostsFiveSecondsAtMost) {
 
 TEST_F(LoadingTest, ZeroLoadingTimeGoesStraightToTheCheck) {
     loading->timeLoading = 0;
-    double entered = RunUntilInGame();
+    // The loading screen is gone once the game scene is in: watch the bar while it lives.
+    engine::Handle<engine::Slider> bar(loading->sliderLoading.Get());
+    float highest = 0;
+    double entered = -1;
+    for (int i = 0; i < static_cast<int>(20 / Step) && !InGame(); ++i) {
+        if (bar) highest = std::max(highest, bar->Value());
+        Frame();
+    }
+    if (InGame()) entered = Now();
     EXPECT_GT(entered, 0);
     EXPECT_LT(entered, 0.1);
-    EXPECT_FLOAT_EQ(loading->sliderLoading->Value(), 0) << "never updated";
+    EXPECT_FLOAT_EQ(highest, 0) << "never updated";
 }
 
 } // namespace

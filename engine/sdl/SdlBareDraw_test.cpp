@@ -93,8 +93,9 @@ TEST_F(SdlBareDrawTest, DrawContextBatchesReplayToTheSamePixels) {
     backend->BeginFrame(kClear);
     ctx.Begin(backend, 720.0f / 1080.0f, 1920);
     const Vec2 uv[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
-    const Vec2 big[4] = {{0, 0}, {0, 900}, {900, 900}, {900, 0}};
-    const Vec2 small[4] = {{300, 300}, {300, 1500}, {1000, 1500}, {1000, 300}};
+    // Both under the batcher's cell size (256 px), so each stays one quad.
+    const Vec2 big[4] = {{0, 0}, {0, 360}, {360, 360}, {360, 0}};
+    const Vec2 small[4] = {{200, 200}, {200, 560}, {500, 560}, {500, 200}};
     ctx.AddQuad(a, big, uv, Color::White());
     ctx.AddQuad(a, small, uv, {1, 1, 1, 0.7f});
     ctx.AddQuad(0, big, uv, {0, 0, 1, 0.3f});

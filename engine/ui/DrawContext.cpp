@@ -92,30 +92,28 @@ void DrawContext::AddQuad(TextureId texture, const Vec2 corners[4], const Vec2 u
         return;
     }
     // Corners: 0 bottom-left, 1 top-left, 2 top-right, 3 bottom-right; s runs left to right,
-    // t bottom to top.
-    for (int j = 0; j <= ny; ++j) {
-        float t = static_cast<float>(j) / ny;
-        for (int i = 0; i <= nx; ++i) {
-            float s = static_cast<float>(i) / nx;
-            auto mix = [&](auto a, auto b, auto c2, auto d) {
-                auto bottom = a + (d - a) * s; // 0 -> 3
-                auto top = b + (c2 - b) * s;   // 1 -> 2
-                return bottom + (top - bottom) * t;
-            };
-            Vec2 p = mix(px[0], px[1], px[2], px[3]);
-            Vec2 uv = mix(uvs[0], uvs[1], uvs[2], uvs[3]);
-            Color cb = Color::Lerp(colors[0], colors[3], s),
-                  ct = Color::Lerp(colors[1], colors[2], s);
-            vertices_.push_back({p, Color::Lerp(cb, ct, t), uv});
-        }
-    }
+    // t bottom to top. Each cell is a quad of its own, so batches stay plain quad lists.
+    auto at = [&](float s, float t) {
+        auto mix = [&](auto a, auto b, auto c2, auto d) {
+            auto bottom = a + (d - a) * s; // 0 -> 3
+            auto top = b + (c2 - b) * s;   // 1 -> 2
+            return bottom + (top - bottom) * t;
+        };
+        Color cb = Color::Lerp(colors[0], colors[3], s), ct = Color::Lerp(colors[1], colors[2], s);
+        return Vertex{mix(px[0], px[1], px[2], px[3]), Color::Lerp(cb, ct, t),
+                      mix(uvs[0], uvs[1], uvs[2], uvs[3])};
+    };
     for (int j = 0; j < ny; ++j) {
+        float t0 = static_cast<float>(j) / ny, t1 = static_cast<float>(j + 1) / ny;
         for (int i = 0; i < nx; ++i) {
-            int v0 = base + j * (nx + 1) + i; // bottom-left of the cell
-            int v1 = v0 + (nx + 1);           // top-left
-            int v2 = v1 + 1, v3 = v0 + 1;
-            for (int v : {v0, v1, v2, v0, v2, v3})
-                indices_.push_back(v);
+            float s0 = static_cast<float>(i) / nx, s1 = static_cast<float>(i + 1) / nx;
+            int v = static_cast<int>(vertices_.size());
+            vertices_.push_back(at(s0, t0));
+            vertices_.push_back(at(s0, t1));
+            vertices_.push_back(at(s1, t1));
+            vertices_.push_back(at(s1, t0));
+            for (int k : {0, 1, 2, 0, 2, 3})
+                indices_.push_back(v + k);
         }
     }
 }
