@@ -42,6 +42,7 @@ void DragChickenStep::OnDisable() {
             drag->SetAnchoredPosition(_chickenOriginalPos);
     }
     if (auto* hand = _hand.Get()) hand->Hide();
+    if (auto* board = _board.Get()) board->SetActive(true);
     ExitStep();
 }
 
@@ -50,6 +51,7 @@ void DragChickenStep::EnterStep(UICallback callback) {
     if (auto* oil = _oilDrag.Get()) oil->Init(ThisEntry([this] { OnOilIn(); }));
     if (MakeChickenPanel* p = P())
         if (auto* board = p->Chicken()) board->gameObject()->SetActive(false);
+    if (auto* board = _board.Get()) board->SetActive(false);
     auto* kitchen = _kitchenCtrl.Get();
     if (!kitchen) return;
     kitchen->gameObject()->SetActive(true);

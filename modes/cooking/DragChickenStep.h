@@ -15,6 +15,7 @@ public:
     engine::Handle<ChickenDragCtrl> _chickenDrag;
     engine::Handle<OilDragCtrl> _oilDrag;
     engine::Handle<HintHand> _hand;
+    engine::Handle<engine::GameObject> _board; // the cutting board, cleared away for the pan
 
     void EnterStep(UICallback onDone) override;
     void ExitStep() override;

@@ -31,11 +31,11 @@ using engine::Vec2;
 
 namespace {
 
-constexpr Vec2 kBoard{0, 40};
-constexpr Vec2 kPiece{0, 120};
-constexpr Vec2 kFryPan{0, 120};
+constexpr Vec2 kBoard{0, -60};
+constexpr Vec2 kPiece{0, 20};
+constexpr Vec2 kFryPan{0, 40};
 constexpr Vec2 kFryDrag{-300, -560};
-constexpr Vec2 kSaucePan{0, 200};
+constexpr Vec2 kSaucePan{0, 140};
 constexpr Vec2 kPlate{0, -520};
 constexpr float kPanPieceScale = 0.62f;
 
@@ -57,7 +57,7 @@ void PanPieces(KitchenCtrl* kitchen, GameObject* container) {
 KitchenCtrl* Pan(const std::string& name, GameObject* work, Vec2 at, const std::string& body) {
     auto* root = cookkit::Node(name, work, {0.5f, 0.5f}, at, {700, 460});
     auto* kitchen = root->AddComponent<KitchenCtrl>();
-    kitchen->_kitchen = cookkit::Skeleton("Stove", root, cookfx::Stove, {0, -150});
+    kitchen->_kitchen = cookkit::Skeleton("Stove", root, cookfx::Stove, {0, -175});
     auto* pan = cookkit::Picture("Pan", root, body, {0, 0}, {660, 420});
     kitchen->_pan = pan->gameObject();
     return kitchen;
@@ -217,6 +217,7 @@ MakeChickenPanel* MakeChickenPanel::Build(GameObject* canvas) {
     s4->_chickenDrag = fryDrag;
     s4->_oilDrag = oil;
     s4->_hand = handFry;
+    s4->_board = boardHolder;
     auto* s5 = root->AddComponent<StirChickenStep>();
     s5->_kitchenFireCtrl = fryPan;
     s5->_animator = stir;

@@ -11,6 +11,7 @@ constexpr float StirTime = 3.0f;
 constexpr float Rest = 1.0f;
 constexpr float LeaveBy = 1000;
 constexpr float LeaveDuration = 1.0f;
+constexpr float FryFade = 1.3f;
 
 engine::RectTransform* PanOf(const engine::Handle<KitchenCtrl>& k) {
     return engine::RectOf(k ? k->gameObject() : nullptr);
@@ -40,11 +41,28 @@ void StirChickenStep::EnterStep(UICallback callback) {
             k->SetImages(k->_images, P()->GetImageChicken(false), true, true);
     };
     if (kitchen && p) pop();
-    After(PopAgain, pop);
+    After(PopAgain, [this, pop] {
+        pop();
+        FadeToFried();
+    });
     After(StirTime, [this] {
         if (auto* a = _animator.Get()) a->Play(DEFAULT);
         After(Rest, [this] { DoneStep(); });
     });
+}
+
+void StirChickenStep::FadeToFried() {
+    auto* k = _kitchenFireCtrl.Get();
+    MakeChickenPanel* p = P();
+    if (!k || !p) return;
+    auto fried = p->GetImageChicken(true);
+    if (!fried) return;
+    k->SetImages(k->_imageSauces, fried, true, false);
+    for (auto& h : k->_imageSauces)
+        if (auto* img = h.Get()) {
+            img->SetAlpha(0);
+            engine::DOFade(img, 1, FryFade);
+        }
 }
 
 void StirChickenStep::OnDoneStep() {

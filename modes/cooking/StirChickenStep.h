@@ -21,4 +21,8 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDoneStep() override;
+
+private:
+    // The pieces turn golden while they fry (over the floured look, on the pan's coat layer).
+    void FadeToFried();
 };
