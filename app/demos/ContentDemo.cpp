@@ -166,6 +166,25 @@ void CloseUpPage(GameObject* root, int index) {
     }
 }
 
+// The streamer as a live session shows her: the room behind, the table in front, food on it.
+void OnStreamPage(GameObject* root, int index) {
+    GameObject* page = NewPage(root, "", index);
+    GameObject* room = Box("Room", page, {0, 0}, {1080, 1920});
+    room->AddComponent<UIImage>()->SetSprite("room_stream");
+    auto* g = Puppet(page, "streamer", "Idle", {90, 560}, {900, 1092}, -1, false);
+    (void)g;
+    GameObject* table = Box("Table", page, {0, 0}, {1080, 640});
+    table->AddComponent<UIImage>()->SetSprite("table_top");
+    const char* food[] = {"noodle_bowl", "boba_tea", "donut"};
+    const Vec2 at[] = {{120, 250}, {470, 240}, {720, 250}};
+    for (int i = 0; i < 3; ++i) {
+        auto sprite = AssetStore::Get<Sprite>(food[i]);
+        if (!sprite) continue;
+        Box(food[i], page, at[i], sprite->size * 0.9f)->AddComponent<UIImage>()->SetSprite(sprite);
+    }
+    Label(page, "On stream", {40, 1800}, {1000, 100}, 56, true);
+}
+
 // Every animation as a strip of stills across its length.
 int StreamerStripPages(GameObject* root, int index) {
     auto data = AssetStore::Get<SkeletonData>("streamer");
@@ -322,6 +341,7 @@ NOMCAST_DEMO(content) {
     int n = 0;
     StreamerLivePage(root, n++);
     CloseUpPage(root, n++);
+    OnStreamPage(root, n++);
     n = StreamerStripPages(root, n);
     n = WardrobePages(root, n);
     n = CurtainAndGiftPage(root, n);

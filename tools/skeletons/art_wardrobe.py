@@ -220,7 +220,7 @@ def skin_limb(top, bottom, r):
 
 def upper_arm(i):
     if i == 0:
-        items = [skin_limb(40, UPPER_LEN, 24),
+        items = [skin_limb(40, UPPER_LEN, 27),
                  '  <clipPath id="s"><path d="M-38 -18 C-38 -46 38 -46 38 -18 L42 64 C22 74 -22 74 '
                  '-42 64 Z"/></clipPath>',
                  fillpath("M-38 -18 C-38 -46 38 -46 38 -18 L42 64 C22 74 -22 74 -42 64 Z", WHITE),
@@ -233,7 +233,7 @@ def upper_arm(i):
             UPPER_LEN, UPPER_LEN), "#8fd0f5"),
                  line("M-18 20 C-20 60 -18 90 -14 120", "#6cb8e6", 6)]
     else:
-        items = [skin_limb(30, UPPER_LEN, 24),
+        items = [skin_limb(30, UPPER_LEN, 27),
                  path("M-44 10 C-50 -40 50 -40 44 10 C44 40 24 52 0 52 C-24 52 -44 40 -44 10 Z",
                       WHITE),
                  band("M-30 50 C-10 58 10 58 30 50", "#ff9ec4", 8, 6),
@@ -244,7 +244,7 @@ def upper_arm(i):
 
 def forearm(i):
     """Forearms carry no outline across their top, so the elbow reads as one limb."""
-    r = 23 if i != 1 else 28
+    r = 26 if i != 1 else 30
     if i == 1:
         fill, cuff = "#8fd0f5", True
     else:
@@ -254,15 +254,15 @@ def forearm(i):
              line("M%g 0 L%g %g A%g %g 0 0 0 %g %g L%g 0" % (
                  -r, -r, FORE_LEN - 6, r, r, r, FORE_LEN - 6, r), OUT, 7)]
     if cuff:
-        items.append(path("M-30 88 L30 88 L30 112 C10 118 -10 118 -30 112 Z", "#6cb8e6", sw=6))
+        items.append(path("M-32 88 L32 88 L32 112 C10 118 -10 118 -32 112 Z", "#6cb8e6", sw=6))
     name = "streamer_forearm_sleeve" if i == 1 else "streamer_forearm"
-    return Part(name, F, "fore", (-36, -32, 72, 186), "\n".join(items))
+    return Part(name, F, "fore", (-38, -34, 76, 188), "\n".join(items))
 
 
 # ---- hands: hand frame, origin at the wrist, fingers toward +y ----
 
 def hands():
-    fist = [circle(0, 30, 32, SKIN), path("M-30 14 C-44 18 -44 38 -28 40", SKIN, sw=6),
+    fist = [circle(0, 32, 35, SKIN), path("M-32 14 C-47 18 -47 40 -30 42", SKIN, sw=6),
             line("M-8 50 C-2 54 6 54 12 50", SKIN_SHADE, 5), line("M-4 36 C2 40 10 40 16 36",
                                                                   SKIN_SHADE, 5)]
     open_hand = [path("M-30 10 C-34 30 -34 50 -30 62 C-28 80 -14 86 -12 70 C-10 88 6 90 6 72 "
@@ -273,7 +273,7 @@ def hands():
              path("M4 44 L16 96 C19 108 34 104 32 92 L22 40 Z", SKIN, sw=6),
              circle(0, 30, 30, SKIN), path("M-28 14 C-42 18 -42 38 -26 40", SKIN, sw=6),
              line("M-12 48 C-4 54 6 54 14 48", SKIN_SHADE, 5)]
-    return [Part("streamer_hand", F, "hand", (-48, -8, 88, 78), "\n".join(fist)),
+    return [Part("streamer_hand", F, "hand", (-52, -8, 94, 84), "\n".join(fist)),
             Part("streamer_hand_open", F, "hand", (-56, -4, 100, 98), "\n".join(open_hand)),
             Part("streamer_hand_peace", F, "hand", (-46, -6, 86, 120), "\n".join(peace))]
 
