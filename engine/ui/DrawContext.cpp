@@ -73,6 +73,10 @@ void DrawContext::AddQuad(TextureId texture, const Vec2 corners[4], const Vec2 u
     Vec2 px[4];
     for (int i = 0; i < 4; ++i)
         px[i] = ToPixels(corners[i]);
+    // SDL's software renderer redraws an axis-aligned textured quad as a plain blit, and a quad
+    // turned by a quarter turn comes out mirrored instead of turned. A hundredth of a pixel of
+    // skew keeps such quads on the triangle path.
+    if (texture != 0 && px[0].y == px[1].y && px[0].x != px[1].x) px[1].x += 0.01f;
     // Big textured quads go out as a grid of smaller cells: SDL's software rasteriser reads
     // outside the texture (and can crash) on textured triangles a few hundred pixels across.
     int nx = 1, ny = 1;
