@@ -95,6 +95,35 @@ TEST(SkeletonFiles, EveryAttachmentNamesASpriteOfTheAtlas) {
     }
 }
 
+// Every picture of the skeleton art groups is worn by some skeleton (no dead art ships).
+TEST(SkeletonFiles, EveryPictureOfTheSkeletonArtIsUsed) {
+    auto text = FileSystem::ReadFile(std::string(NOMCAST_BINARY_DIR) + "/assets/atlas/atlas.json");
+    ASSERT_TRUE(text);
+    auto atlas = nlohmann::json::parse(*text, nullptr, false);
+    ASSERT_TRUE(atlas.is_object());
+    std::set<int> ours;
+    for (size_t i = 0; i < atlas["pages"].size(); ++i) {
+        std::string g = atlas["pages"][i].value("group", "");
+        if (g == "streamer" || g == "fx") ours.insert(static_cast<int>(i));
+    }
+    std::set<std::string> used;
+    for (const Expected& e : kExpected) {
+        auto data = Load(e.skeleton);
+        ASSERT_NE(data, nullptr);
+        for (auto& skin : data->Skins)
+            for (size_t s = 0; s < data->Slots.size(); ++s)
+                for (auto& name : skin->AttachmentNames(static_cast<int>(s)))
+                    used.insert(skin->GetAttachment(static_cast<int>(s), name)->Sprite);
+    }
+    size_t checked = 0;
+    for (auto& [name, sprite] : atlas["sprites"].items()) {
+        if (!ours.count(sprite.value("page", -1))) continue;
+        EXPECT_TRUE(used.count(name)) << name << " is drawn but no skeleton shows it";
+        ++checked;
+    }
+    EXPECT_GT(checked, 50u);
+}
+
 // What every slot may show: its set-up attachment and whatever an animation keys into it.
 std::vector<std::pair<int, std::string>> ShownAttachments(const SkeletonData& data) {
     std::set<std::pair<int, std::string>> out;

@@ -514,9 +514,11 @@ def sour(sk):
     p = Pose(sk, "Emoji_Sour", 1.8)
     a = p.a
     p.face(0.05, 1.66, eyes="squint", mouth="pucker", brows="worried")
+    p.eyes((0.9, "spiral"))  # so sour it makes her dizzy
+    a.rotate("head", (0.9, 0, EASE), (1.1, 5, EASE), (1.3, -5, EASE), (1.5, 3, EASE), (1.66, 0))
     a.scale("head", (0, 1, 1, EASE), (0.12, 0.93, 0.93, EASE), (1.4, 0.94, 0.94, EASE),
             (1.7, 1, 1))
-    p.shake("head", 0.15, 0.9, 3.5, 0.08, kind="rot")
+    p.shake("head", 0.15, 0.85, 3.5, 0.08, kind="rot")
     a.translate("head", (0, 0, 0, EASE), (0.12, 0, -14, EASE), (1.4, 0, -12, EASE),
                 (1.7, 0, 0))
     p.arm("L", [(0, None), (0.15, (-140, 250)), (1.45, (-140, 250)), (1.72, None)])
