@@ -2,6 +2,7 @@
 
 #include "core/DataManager.h"
 #include "modes/cooking/CookServices.h"
+#include "shell/UIManager.h"
 
 #include <algorithm>
 
@@ -89,7 +90,12 @@ void DecorItemSelectionLayout::SelectItem(DecorItemSlot* slot) {
 void DecorItemSelectionLayout::Buy(DecorItemSlot* slot) {
     DataManager* data = CookServices::Data();
     int price = slot->Info->Price;
-    if (!data || !data->CanTakeCoin(price)) return;
+    if (!data) return;
+    if (!data->CanTakeCoin(price)) {
+        // Every refusal the player meets is said out loud.
+        if (UIManager::HasInstance()) UIManager::Instance()->ShowNotify("Not enough coin");
+        return;
+    }
     data->TakeCoin(price);
     if (data->AddItemDecor(*slot->Info)) UnlockItem(slot);
 }
