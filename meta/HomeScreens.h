@@ -2,7 +2,8 @@
 // The hub and the screens of a cooking run that this folder builds (cooking menu, completed
 // screen, results screen), put under the canvas below any popup and handed to the screen
 // manager. Slots the scene has already filled are left alone.
-class HomePanel;
+#include "meta/HomePanel.h"
+
 class Popup;
 class UIManager;
 

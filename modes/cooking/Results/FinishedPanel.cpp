@@ -53,7 +53,8 @@ void FinishedPanel::OnEnable() {
     SetButtons(true);
 }
 
-void FinishedPanel::Update() {
+// After the bar's own update, so the amount on screen is the one a press now would pay.
+void FinishedPanel::LateUpdate() {
     if (auto* t = _coinBonusTxt.Get()) t->SetText(std::to_string(BonusReward()));
 }
 

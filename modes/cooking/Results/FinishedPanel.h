@@ -79,7 +79,7 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
-    void Update() override;
+    void LateUpdate() override;
     void OnDisable() override;
 
 private:
