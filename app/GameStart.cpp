@@ -5,6 +5,7 @@
 #include "core/UserSavegame.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Text.h"
+#include "meta/HomeScreens.h"
 #include "services/Services.h"
 #include "shell/DataManagerComponent.h"
 #include "shell/Scenes.h"
@@ -17,7 +18,7 @@ void BuildGamePlayScene(engine::Scene&) {
     UIManager* ui = scenes::BuildUICanvas();
     engine::GameObject* canvas = ui->gameObject();
     auto* channel = ChannelPopup::Build(canvas);
-    auto* home = HomePlaceholderPanel::Build(canvas, channel);
+    auto* home = HomeScreens::Build(ui, channel);
     home->gameObject()->SetAsFirstSibling(); // screens under popups
     ui->_homePanel = home;
     scenes::FinishOverlays(ui);
