@@ -5,7 +5,12 @@
 #include "core/UserSavegame.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Text.h"
+#include "meta/ClaimGiftPopup.h"
 #include "meta/HomeScreens.h"
+#include "meta/LevelUpPanel.h"
+#include "meta/SettingPopup.h"
+#include "meta/SettingProfilePopup.h"
+#include "modes/cooking/MakeChickenPanel.h"
 #include "services/Services.h"
 #include "shell/DataManagerComponent.h"
 #include "shell/Scenes.h"
@@ -21,6 +26,17 @@ void BuildGamePlayScene(engine::Scene&) {
     auto* home = HomeScreens::Build(ui, channel);
     home->gameObject()->SetAsFirstSibling(); // screens under popups
     ui->_homePanel = home;
+    // The recipe screens sit with the other screens, under the popups.
+    int screenIndex = 1;
+    auto addScreen = [&](engine::Component* screen) {
+        screen->gameObject()->SetSiblingIndex(screenIndex++);
+        return screen;
+    };
+    ui->_makeChickenPanel = addScreen(MakeChickenPanel::Build(canvas));
+    LevelUpPanel::BuildInto(*ui, canvas);
+    ClaimGiftPopup::BuildInto(*ui, canvas);
+    SettingProfilePopup::BuildInto(*ui, canvas);
+    SettingPopup::BuildInto(*ui, canvas);
     scenes::FinishOverlays(ui);
 }
 

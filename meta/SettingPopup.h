@@ -5,6 +5,7 @@
 // onBackHome, so a later close (at home, say) never runs an old session's way home.
 #include "engine/core/Handle.h"
 #include "shell/Popup.h"
+#include "shell/UIManagerScreens.h"
 #include "ui/ImageState.h"
 
 #include <functional>
@@ -15,12 +16,13 @@ class RectTransform;
 } // namespace engine
 class UIManager;
 
-class SettingPopup : public Popup {
+class SettingPopup : public Popup, public ISessionSettingPopup {
 public:
     engine::Handle<engine::Button> _XButton, _sfxButton, _bgButton;
     engine::Handle<ImageState> _sfxImage, _bgImage;
     engine::Handle<engine::RectTransform> popup; // the popup's rectangle
     std::function<void()> onBackHome;
+    void SetBackHome(UICallback backHome) override { onBackHome = std::move(backHome); }
 
     void ShowPopup(UICallback callbackOnComplete = nullptr) override;
     // Saves, forgets onBackHome, then hides.
