@@ -79,6 +79,23 @@ TEST_F(DecorItemDataTest, LoadsEveryKindInAssetNameOrder) {
     EXPECT_EQ(data.GetDecorItem(DecorType::Sauce, 1), nullptr);
 }
 
+// A "Type" that is not a text is simply not an ingredient: it used to throw out of the loaders.
+TEST_F(DecorItemDataTest, ATagThatIsNotATextIsNotAnIngredient) {
+    Asset("SO/DecorItem/a_odd", R"({"Type": ["DecorItemSO"], "ItemType": 0})");
+    Asset("SO/DecorItem/b_num", R"({"Type": 7, "ItemType": 0})");
+    Asset("SO/DecorItem/c_leg", R"({"Type": "DecorItemSO", "ItemType": 0})");
+    engine::LogCapture log;
+    DecorItemData data;
+    ASSERT_NO_THROW(data.ClearData());
+    ASSERT_EQ(data.GetDecorItemByType(DecorType::Chicken).size(), 1u);
+    EXPECT_EQ(data.GetDecorItemByType(DecorType::Chicken)[0]->name, "c_leg");
+    std::shared_ptr<DecorItemSO> odd;
+    ASSERT_NO_THROW(odd = DecorItemSO::Load("SO/DecorItem/a_odd"));
+    EXPECT_EQ(odd, nullptr);
+    EXPECT_TRUE(
+        log.Contains("SO/DecorItem/a_odd is not a dish ingredient", engine::LogLevel::Error));
+}
+
 TEST_F(DecorItemDataTest, ReloadForgetsRemovedIngredients) {
     Asset("SO/DecorItem/a", R"({"Type": "DecorItemSO", "ItemType": 6})");
     DecorItemData data;

@@ -10,8 +10,10 @@
 #include <array>
 
 namespace {
+// Checks the tag's type first: value() would throw out of the loader for a non-text "Type".
 bool IsDecorAsset(const nlohmann::json& j) {
-    return j.is_object() && j.value("Type", std::string()) == DecorItemSO::Kind;
+    auto t = j.is_object() ? j.find("Type") : j.end();
+    return t != j.end() && t->is_string() && t->get_ref<const std::string&>() == DecorItemSO::Kind;
 }
 
 std::shared_ptr<DecorItemSO> Read(const nlohmann::json& j, const std::string& path) {

@@ -193,6 +193,21 @@ TEST_F(SupermarketCatalogue, BrokenEntriesAreLoggedAndLeftOut) {
     EXPECT_TRUE(log.Contains("BadPrice", LogLevel::Error));
 }
 
+// A list whose "Type" is not a text is not a list (logged); it used to throw out of the loader.
+TEST_F(SupermarketCatalogue, AListTagThatIsNotATextIsNotAList) {
+    Product("SO/SupermarketItem-1/Cola");
+    Write("SO/DrinkItems",
+          {{"Type", {"SupermarketItemListSO"}}, {"Items", {"SO/SupermarketItem-1/Cola"}}});
+    Write("SO/blindship/blinditemlist", {{"Type", 3}, {"Items", nlohmann::json::array()}});
+    LogCapture log;
+    ASSERT_NO_THROW(SupermarketItemData::ClearData());
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Cola"}));
+    EXPECT_EQ(SupermarketItemData::Types().count("drink"), 0u);
+    EXPECT_FALSE(SupermarketItemData::BlindItemList());
+    EXPECT_TRUE(log.Contains("SO/DrinkItems is not a SupermarketItemListSO", LogLevel::Error));
+    EXPECT_TRUE(log.Contains("is not a BlindItemListSO", LogLevel::Error));
+}
+
 TEST(SupermarketItemListSO, SortByNameAndSortByIdAreStable) {
     SupermarketItemListSO list;
     for (auto n : {"Pear", "Apple", "Kiwi"}) {

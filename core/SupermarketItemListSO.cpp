@@ -13,7 +13,10 @@ std::optional<std::vector<std::string>> ReadListPaths(const std::string& path,
                                                       const char* expectedKind) {
     auto j = engine::AssetStore::LoadJson(path);
     if (!j) return std::nullopt;
-    if (!j->is_object() || j->value("Type", std::string()) != expectedKind) {
+    // The tag's type first: value() would throw out of the loader for a non-text "Type".
+    auto type = j->is_object() ? j->find("Type") : j->end();
+    if (type == j->end() || !type->is_string() ||
+        type->get_ref<const std::string&>() != expectedKind) {
         engine::Log::Error("Asset {0} is not a {1}", path, expectedKind);
         return std::nullopt;
     }
