@@ -58,7 +58,7 @@ public:
     SDL_Window* Window() const { return window_; }
     SDL_Renderer* NativeRenderer() const { return renderer_; }
     std::string RendererName() const;
-    bool Headless() const { return headless_; }
+    bool Headless() const override { return headless_; }
 
 private:
     SdlPlatform() = default;
