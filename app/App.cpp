@@ -107,6 +107,8 @@ int Main(int argc, char** argv) {
                    "Run a reference scene (A or B) and print frame times");
     cli.add_option("--ads", o.ads, "Ad stand-in outcome: fill, nofill, fail or slow");
     cli.add_option("--remote-config", o.remoteConfig, "Remote configuration values file");
+    cli.add_flag("--print-save", o.printSave,
+                 "Print the level, experience and coins of the save in the data folder");
     CLI11_PARSE(cli, argc, argv);
 
     auto& m = Modes();
@@ -129,7 +131,9 @@ int Main(int argc, char** argv) {
         std::fprintf(stderr, "unknown --ads mode '%s'; ads fill\n", o.ads.c_str());
 
     int rc = 0;
-    if (o.auditContent) {
+    if (o.printSave) {
+        rc = m.printSave ? m.printSave(o) : (std::fprintf(stderr, "no save reader built in\n"), 2);
+    } else if (o.auditContent) {
         rc = m.auditContent ? m.auditContent(o)
                             : (std::fprintf(stderr, "no content audit built in\n"), 2);
     } else if (!o.bench.empty()) {

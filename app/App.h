@@ -31,6 +31,7 @@ struct AppOptions {
     std::string benchScene;
     std::string ads;
     std::string remoteConfig;
+    bool printSave = false;
 };
 
 int Main(int argc, char** argv);
@@ -44,6 +45,7 @@ struct ModeHooks {
     std::function<int(const AppOptions&)> auditContent;
     std::function<int(const AppOptions&)> benchScene;
     std::function<int(const AppOptions&)> bench;
+    std::function<int(const AppOptions&)> printSave; // reads the save on disk, changes nothing
 };
 ModeHooks& Modes();
 

@@ -1,0 +1,144 @@
+#include "app/MonkeyChecks.h"
+
+#include "core/DataCache.h"
+#include "core/DataManager.h"
+#include "core/LevelSO.h"
+#include "engine/core/AssetStore.h"
+#include "modes/cooking/CompletedPanel.h"
+#include "shell/TransitionPanel.h"
+#include "shell/UIManager.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace app::autoplay {
+
+MonkeyChecks::MonkeyChecks(bool drawless) : drawless_(drawless) {
+    if (auto table = LevelSO::Load()) maxLevel_ = table->MaxLevel().value_or(0);
+    if (drawless_)
+        if (auto index = engine::AssetStore::LoadJson("atlas/atlas.json");
+            index && index->contains("sprites") && (*index)["sprites"].is_object())
+            for (auto& [name, rect] : (*index)["sprites"].items())
+                atlasSprites_.insert(name);
+    engine::Log::SetSink([this](const engine::LogLine& l) { OnLog(l); });
+}
+
+MonkeyChecks::~MonkeyChecks() {
+    engine::Log::SetSink(nullptr);
+}
+
+bool MonkeyChecks::Expected(const std::string& text) const {
+    if (!drawless_) return false;
+    if (text.starts_with("Atlas page could not be decoded")) return true;
+    constexpr std::string_view missing = "Asset not found: ";
+    return text.starts_with(missing) && atlasSprites_.count(text.substr(missing.size()));
+}
+
+void MonkeyChecks::OnLog(const engine::LogLine& line) {
+    if (line.level != engine::LogLevel::Error) return;
+    if (Expected(line.text))
+        ++expectedErrors_;
+    else
+        unexpected_.push_back(line.text);
+}
+
+namespace {
+bool CurtainRunning() {
+    if (!UIManager::HasInstance()) return true;
+    auto* t = UIManager::Instance()->Transition();
+    return t && t->IsRunning();
+}
+
+CookMode ModeOf(Screen s) {
+    return s == Screen::Noodle  ? CookMode::noodle
+           : s == Screen::Drink ? CookMode::water
+                                : CookMode::chicken;
+}
+
+std::string Modes() {
+    std::string out;
+    for (CookMode m : DataCache::CookModes)
+        out += fmt::format("{}{}", out.empty() ? "" : ",", static_cast<int>(m));
+    return "[" + out + "] index " + std::to_string(DataCache::CurrentIndexMode);
+}
+} // namespace
+
+std::optional<std::string> MonkeyChecks::CheckRunCache(Screen s) const {
+    const auto& modes = DataCache::CookModes;
+    int index = DataCache::CurrentIndexMode;
+    bool inRange = index >= 0 && index < static_cast<int>(modes.size());
+    switch (s) {
+    case Screen::Chicken:
+    case Screen::Noodle:
+    case Screen::Drink:
+        if (!inRange || modes[index] != ModeOf(s))
+            return fmt::format("{} shown while the run cache says {}", ScreenName(s), Modes());
+        break;
+    case Screen::Completed: {
+        auto* panel = UIManager::As<CompletedPanel>(UIManager::Instance()->_completedPanel);
+        if (panel && !panel->HasAdvanced() &&
+            (!inRange || !DataCache::LiveItems.Contains(modes[index])))
+            return fmt::format("completed screen without the dish just made: {}, {} dishes",
+                               Modes(), DataCache::LiveItems.Size());
+        break;
+    }
+    case Screen::Live: {
+        bool all = std::all_of(modes.begin(), modes.end(),
+                               [](CookMode m) { return DataCache::LiveItems.Contains(m); });
+        if (DataCache::LiveStreamMode != LiveStreamMode::Cook || !all || modes.empty() ||
+            DataCache::LiveItems.Size() != modes.size())
+            return fmt::format("cooking live stream with the run cache at {}, {} dishes, mode {}",
+                               Modes(), DataCache::LiveItems.Size(),
+                               static_cast<int>(DataCache::LiveStreamMode));
+        break;
+    }
+    default:
+        break;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> MonkeyChecks::EveryFrame() {
+    if (!unexpected_.empty()) {
+        std::string text = unexpected_.front();
+        unexpected_.clear();
+        return "error logged: " + text;
+    }
+    if (auto p = CurrentProgress()) {
+        if (p->coins < 0) return fmt::format("coins below zero: {}", p->coins);
+        if (p->level < 1 || (maxLevel_ > 0 && p->level > maxLevel_))
+            return fmt::format("level {} outside the table (1..{})", p->level, maxLevel_);
+        if (p->exp < 0) return fmt::format("experience below zero: {}", p->exp);
+    }
+    int shown = 0;
+    Screen s = CurrentScreen(&shown);
+    // While a curtain or a swap has two screens up, the cache is between them.
+    if (shown == 1 && !CurtainRunning()) return CheckRunCache(s);
+    return std::nullopt;
+}
+
+std::optional<std::string> MonkeyChecks::CompareWithDisk() {
+    DataManager* running = RunningSave();
+    if (!running) return std::nullopt;
+    ++diskChecks_;
+    if (running->HasUnsavedChanges())
+        return "the save in memory has changes the last write could not store";
+    DataManager second; // a fresh reader with the game's key
+    auto bytes = engine::FileSystem::ReadFile(running->dataPath);
+    if (!bytes) return "the save file " + running->dataPath + " cannot be read";
+    UserSavegame onDisk;
+    std::string error;
+    if (!DataManager::ParseSave(*bytes, second.KEY, onDisk, error))
+        return "the save file does not load: " + error;
+    std::string a = onDisk.ToJson(), b = running->Savegame().ToJson();
+    if (a != b) {
+        size_t at = std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first - a.begin();
+        size_t from = at > 40 ? at - 40 : 0;
+        return fmt::format("the save on disk differs from memory at {}: disk '{}' memory '{}'", at,
+                           a.substr(from, 80), b.substr(from, 80));
+    }
+    return std::nullopt;
+}
+
+} // namespace app::autoplay
