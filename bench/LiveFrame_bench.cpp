@@ -1,0 +1,208 @@
+// The busiest frame of a live stream: the cooking live session with its three dishes on the
+// table, the streamer animating, eight viewer comments moving up the column and a coin flight of
+// every coin, headless on the software renderer at 720x1280. Update (Runtime::Tick) and render
+// (Runtime::Render, with the present) are timed apart; goals: update <= 0.2 ms, update + render
+// <= 4 ms. The same quads replayed through bare SDL calls (bare_ms) show how much of the render
+// is the renderer's own fill: NOMCAST_BENCH_RENDERER=opengl measures the frame on a GPU renderer.
+#include "core/DataCache.h"
+#include "core/DecorItemData.h"
+#include "core/MukbangItemData.h"
+#include "engine/core/FileSystem.h"
+#include "engine/sdl/EngineBoot.h"
+#include "engine/sdl/SdlBareDraw.h"
+#include "engine/sdl/SdlConvert.h"
+#include "engine/sdl/SdlPlatform.h"
+#include "engine/ui/Runtime.h"
+#include "live/CharacterCtrl.h"
+#include "live/ClaimCoinCtrl.h"
+#include "live/CookingLiveLayout.h"
+#include "live/CookingLivePanel.h"
+#include "live/LiveLayout.h"
+#include "live/VirtualCommentCtrl.h"
+#include "shell/Scenes.h"
+#include "shell/UIManager.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+constexpr int kComments = 8, kWarmupFrames = 240;
+
+double Ms(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+double Percentile(std::vector<double> v, double p) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size())))];
+}
+
+LiveDish Dish(const char* record, std::initializer_list<std::pair<DecorType, int>> ingredients) {
+    LiveDish dish{MukbangItemData::GetItem(record), {}};
+    for (auto [type, id] : ingredients)
+        if (auto d = DecorItemData::Instance().GetDecorItem(type, id)) dish.second.push_back(d);
+    return dish;
+}
+
+struct Bench {
+    bool ok = false;
+    std::string error;
+    GamePlayLivePanel* live = nullptr;
+    ClaimCoinCtrl* coins = nullptr;
+    SdlRenderBackend* backend = nullptr;
+};
+
+bool Boot(Bench& b) {
+    BootOptions o;
+    o.headless = true;
+    const char* renderer = std::getenv("NOMCAST_BENCH_RENDERER");
+    o.renderer = renderer && *renderer ? renderer : "software";
+    o.width = 720;
+    o.height = 1280;
+    o.audio = "none";
+    o.dataDir = (std::filesystem::path(NOMCAST_BINARY_DIR) / "bench-data" / "LiveFrame").string();
+    o.assetRoots = {std::string(NOMCAST_BINARY_DIR) + "/assets",
+                    std::string(NOMCAST_SOURCE_DIR) + "/assets"};
+    if (!EngineBoot::Start(o)) return b.error = "the engine did not start", false;
+    auto* platform = dynamic_cast<SdlPlatform*>(EngineBoot::GetPlatform());
+    if (!platform) return b.error = "no SDL platform (no renderer?)", false;
+    if (platform->RendererName() != o.renderer)
+        return b.error = "renderer " + o.renderer + " is not available", false;
+    b.backend = &platform->Render();
+    return true;
+}
+
+void BuildScene(Bench& b) {
+    scenes::BuildGameManagers();
+    MukbangItemData::ClearData();
+    DecorItemData::Instance().ClearData();
+    DataCache::Reset();
+    DataCache::LiveStreamMode = LiveStreamMode::Cook;
+    DataCache::LiveItems.Set(
+        CookMode::chicken,
+        Dish("chicken", {{DecorType::Chicken, 0}, {DecorType::Flour, 1}, {DecorType::Sauce, 0}}));
+    DataCache::LiveItems.Set(
+        CookMode::noodle,
+        Dish("noodle", {{DecorType::Noodle, 0}, {DecorType::Vegetable, 0}, {DecorType::Meat, 0}}));
+    DataCache::LiveItems.Set(CookMode::water, Dish("water", {{DecorType::Water, 1}}));
+    if (DataCache::LiveItems.Size() != 3 || !DataCache::LiveItems.Find(CookMode::water)->first) {
+        b.error = "the dish records are missing";
+        return;
+    }
+    UIManager* ui = scenes::BuildUICanvas();
+    b.live = cooking_live::BuildGamePlayLivePanel(ui->gameObject());
+    ui->_gamePlayLivePanel = b.live;
+    b.coins = live_layout::BuildClaimCoin(ui->gameObject(), 8);
+    ui->_claimCoinCtrl = b.coins;
+    scenes::FinishOverlays(ui);
+    VirtualCommentCtrl* comments = b.live->_virtualCommentCtrl.Get();
+    if (!comments || !b.live->_character) {
+        b.error = "the session has no comment column or streamer";
+        return;
+    }
+    // Eight bubbles on show, a new one before the last has settled: all of them move.
+    comments->_maxShow = kComments;
+    comments->_delayComment = comments->_delayEffect * 0.8f;
+    ui->ShowGamePlayLivePanel();
+    b.ok = true;
+}
+
+// Every coin in the air: a new flight as soon as the last one lands.
+void KeepCoinsFlying(Bench& b) {
+    if (b.coins->gameObject()->ActiveSelf()) return;
+    b.coins->PlayAnim({540, 700}, {900, 1800}, 200, true, false, nullptr, nullptr);
+}
+
+Bench& Scene() {
+    static Bench b = [] {
+        Bench s;
+        if (Boot(s)) BuildScene(s);
+        return s;
+    }();
+    return b;
+}
+
+// The frame as plain SDL would draw it: the engine's clear, the quads, present.
+void BareFrame(SdlRenderBackend& backend, const std::vector<BareQuad>& quads,
+               BareScratch& scratch) {
+    SDL_Renderer* r = backend.NativeRenderer();
+    RectI vp = backend.Viewport();
+    SDL_Rect rect{vp.x, vp.y, vp.w, vp.h};
+    SDL_RenderSetViewport(r, &rect);
+    SDL_Color c = ToSdlColor(Runtime::Options().clearColor);
+    SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(r);
+    DrawBareQuads(r, quads, BareBatching::ByTexture, scratch);
+    SDL_RenderPresent(r);
+}
+
+void BM_LiveFrame(benchmark::State& state) {
+    Bench& b = Scene();
+    if (!b.ok) return state.SkipWithError(b.error.c_str());
+    for (int i = 0; i < kWarmupFrames; ++i) {
+        KeepCoinsFlying(b);
+        Runtime::Frame();
+    }
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> update, render, total, bare;
+    std::vector<DrawContext::Batch> batches;
+    BareScratch scratch;
+    for (auto _ : state) {
+        KeepCoinsFlying(b);
+        auto t0 = Clock::now();
+        Runtime::Tick();
+        auto t1 = Clock::now();
+        Runtime::Render(true);
+        auto t2 = Clock::now();
+        update.push_back(Ms(t1 - t0));
+        render.push_back(Ms(t2 - t1));
+        total.push_back(Ms(t2 - t0));
+        state.SetIterationTime(std::chrono::duration<double>(t2 - t0).count());
+        // The same frame again, recorded (untimed), and replayed by bare SDL.
+        batches.clear();
+        Runtime::Context().SetRecording(&batches);
+        Runtime::Render(true);
+        Runtime::Context().SetRecording(nullptr);
+        std::vector<BareQuad> quads = BareQuadsFromBatches(batches, *b.backend);
+        auto t3 = Clock::now();
+        BareFrame(*b.backend, quads, scratch);
+        bare.push_back(Ms(Clock::now() - t3));
+    }
+    state.counters["update_ms"] = Percentile(update, 0.5);
+    state.counters["update_p95_ms"] = Percentile(update, 0.95);
+    state.counters["render_ms"] = Percentile(render, 0.5);
+    state.counters["render_p95_ms"] = Percentile(render, 0.95);
+    state.counters["frame_ms"] = Percentile(total, 0.5);
+    state.counters["bare_ms"] = Percentile(bare, 0.5);
+    state.counters["comments_moving"] =
+        static_cast<double>(b.live->_virtualCommentCtrl->Showing().size());
+    state.counters["draw_calls"] = Runtime::LastDrawStats().drawCalls;
+    // NOMCAST_BENCH_SHOTS=DIR keeps a picture of the last measured frame, to check the scene.
+    if (const char* dir = std::getenv("NOMCAST_BENCH_SHOTS")) {
+        FileSystem::CreateDirectories(dir);
+        Runtime::SavePng(FileSystem::Join(dir, "live_frame.png"));
+    }
+}
+BENCHMARK(BM_LiveFrame)->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    engine::SceneManager::UnloadAll(); // the session's pictures go while the renderer is there
+    EngineBoot::Stop();
+    return 0;
+}
