@@ -77,6 +77,13 @@ std::optional<Vec2> MeasuredPoint(ItemMukbang& item) {
     return std::nullopt;
 }
 
+bool HitsInside(Vec2 p, const GameObject* go) {
+    engine::Graphic* hit = engine::EventSystem::Raycast(p);
+    for (GameObject* g = hit ? hit->gameObject() : nullptr; g; g = g->Parent())
+        if (g == go) return true;
+    return false;
+}
+
 bool CurtainRunning() {
     if (!UIManager::HasInstance()) return false;
     auto* t = UIManager::Instance()->Transition();
@@ -326,19 +333,23 @@ std::string Player::Live() {
         if (!item || item->IsDone() || !item->CanPick()) continue;
         GameObject* grab = item->Icon() ? item->Icon()->gameObject() : item->gameObject();
         Vec2 from;
-        if (!Reachable(grab) || !CenterOf(grab, from)) continue;
+        // The press goes where the food lies and must reach the item (its picture or itself).
+        if (!CenterOf(grab, from) || !HitsInside(from, item->gameObject())) continue;
         d_.Note("feed " + item->gameObject()->Path());
         d_.Press(from);
         // Steer the measured point onto her mouth (she moves as she leans and chews), then hold
         // it there bite after bite until the dish is finished.
         engine::Handle<ItemMukbang> held(item);
         engine::Handle<CharacterCtrl> her(streamer);
+        // One bite per trip: once she has bitten, let go and pick it up again.
+        int step = item->CurStep();
         Steer(
-            [held]() -> std::optional<Vec2> {
-                if (!held || held->IsDone()) return std::nullopt;
+            [held, step]() -> std::optional<Vec2> {
+                if (!held || held->IsDone() || held->CurStep() != step) return std::nullopt;
                 return MeasuredPoint(*held.Get());
             },
             [her] { return her ? her->MouthPosition() : Vec2{}; }, 25, 45);
+        d_.Hold(0.2f);
         d_.Release();
         return "feed";
     }
