@@ -19,6 +19,7 @@
 #include "live/CookingLivePanel.h"
 #include "live/LiveLayout.h"
 #include "live/VirtualCommentCtrl.h"
+#include "shell/SceneSingletonRegistrar.h"
 #include "shell/Scenes.h"
 #include "shell/UIManager.h"
 
@@ -83,7 +84,8 @@ bool Boot(Bench& b) {
 }
 
 void BuildScene(Bench& b) {
-    scenes::BuildGameManagers();
+    // The managers register at once: the session opens on this very frame.
+    SceneSingletonRegistrar::RegisterAll(scenes::BuildGameManagers());
     MukbangItemData::ClearData();
     DecorItemData::Instance().ClearData();
     DataCache::Reset();

@@ -338,8 +338,9 @@ GamePlayLivePanel* BuildGamePlayLivePanel(GameObject* canvas) {
     RectOf(root)->Stretch();
     Picture("Room", root, "room_stream", {0, 960}, {1080, 1920});
 
-    CharacterCtrl* streamer = live_layout::BuildStreamer(root, {0, 520}, {820, 995});
-    VirtualCommentCtrl* comments = live_layout::BuildCommentColumn(root, {24, 690}, 476);
+    // She sits a little right of centre so the comment column on the left stays off her face.
+    CharacterCtrl* streamer = live_layout::BuildStreamer(root, {70, 520}, {820, 995});
+    VirtualCommentCtrl* comments = live_layout::BuildCommentColumn(root, {20, 690}, 410);
     comments->_maxShow = 5;
 
     UIImage* table = Picture("Table", root, "table_top", {0, 0}, {1080, 640}, kBottom);
