@@ -5,6 +5,8 @@
 #include "core/UserSavegame.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Text.h"
+#include "live/CookingLiveLayout.h"
+#include "live/CookingLivePanel.h"
 #include "meta/ClaimGiftPopup.h"
 #include "meta/HomeScreens.h"
 #include "meta/LevelUpPanel.h"
@@ -33,6 +35,7 @@ void BuildGamePlayScene(engine::Scene&) {
         return screen;
     };
     ui->_makeChickenPanel = addScreen(MakeChickenPanel::Build(canvas));
+    ui->_gamePlayLivePanel = addScreen(cooking_live::BuildGamePlayLivePanel(canvas));
     LevelUpPanel::BuildInto(*ui, canvas);
     ClaimGiftPopup::BuildInto(*ui, canvas);
     SettingProfilePopup::BuildInto(*ui, canvas);
