@@ -162,7 +162,7 @@ def pictures():
          "soda_cup_front": soda_cup_front(), "soda_surface": soda_surface(),
          "fizz_bubble": fizz_bubble()}
     for name, (c, s, _, _) in DRINKS.items():
-        p["soda_stream_" + name] = column(c, 48, 420, s)
+        p["soda_stream_" + name] = column(c, 48, 760, s)
         p["soda_spray_" + name] = soda_spray(c)
     return p
 
@@ -268,7 +268,7 @@ def drink_bottle():
     skins = {}
     for name, (_, _, pack, (w, h)) in DRINKS.items():
         skins[name] = {"bottle": {"bottle": att(pack, w, h)},
-                       "stream": {"stream": att("soda_stream_" + name, 46, 420, y=-200)},
+                       "stream": {"stream": att("soda_stream_" + name, 46, 760, y=-372)},
                        "spray": {"spray": att("soda_spray_" + name, 170, 100)}}
     skins["default"] = skins["cola"]
     wiggle = [{"time": 0.7, "value": 0, "curve": EASE}]
