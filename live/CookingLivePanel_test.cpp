@@ -10,6 +10,7 @@
 #include "live/CookingLivePanel.h"
 #include "live/LiveTestSupport.h"
 #include "live/VirtualCommentCtrl.h"
+#include "shell/Popup.h"
 #include "shell/UIManager.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,15 @@ public:
     void ShowPanel(int coin) override { coins.push_back(coin); }
 };
 
+// The settings popup: keeps the way home the session hands it.
+class FakeSetting : public Popup, public ISessionSettingPopup {
+public:
+    UICallback backHome;
+    int shown = 0;
+    void SetBackHome(UICallback onBackHome) override { backHome = std::move(onBackHome); }
+    void ShowPopup(UICallback) override { ++shown; }
+};
+
 LiveDish Dish(const char* name) {
     auto r = std::make_shared<CookMukbangItemSO>();
     r->name = name;
@@ -41,7 +51,7 @@ LiveDish Dish(const char* name) {
 class PanelTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto* ui = engine::GameObject::Create("UI")->AddComponent<UIManager>();
+        ui = engine::GameObject::Create("UI")->AddComponent<UIManager>();
         finished = engine::GameObject::Create("Finished")->AddComponent<FakeFinished>();
         ui->_finishedPanel = finished;
         panel = cooking_live::BuildGamePlayLivePanel(fx.Root());
@@ -66,6 +76,7 @@ protected:
     static float Distance(Vec2 a, Vec2 b) { return (a - b).Length(); }
 
     LiveFixture fx;
+    UIManager* ui = nullptr;
     FakeFinished* finished = nullptr;
     GamePlayLivePanel* panel = nullptr;
 };
@@ -176,6 +187,23 @@ TEST_F(PanelTest, HidingCancelsThePendingResults) {
     EatUp(CookMode::noodle);
     fx.Seconds(panel->_delayToNext + 0.2f);
     EXPECT_EQ(finished->coins.size(), 1u);
+}
+
+// Home through the settings between the last bite and the results: the session hides on the
+// way home and the results never open over the home screen.
+TEST_F(PanelTest, LeavingThroughTheSettingsGoesHomeWithoutTheResults) {
+    auto* setting = engine::GameObject::Create("Setting")->AddComponent<FakeSetting>();
+    ui->_setting = setting;
+    Cook({CookMode::water});
+    Show();
+    EatUp(CookMode::water);
+    panel->OnSetting();
+    EXPECT_EQ(setting->shown, 1);
+    ASSERT_TRUE(setting->backHome);
+    setting->backHome(); // no curtain in this scene: the swap runs at once
+    EXPECT_FALSE(panel->gameObject()->ActiveSelf());
+    fx.Seconds(panel->_delayToNext * 3);
+    EXPECT_TRUE(finished->coins.empty());
 }
 
 TEST_F(PanelTest, CommentsRunWhileShownAndClearWhenHidden) {
