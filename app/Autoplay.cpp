@@ -39,6 +39,7 @@ public:
     explicit Shots(std::string dir) : dir_(std::move(dir)) {
         if (!dir_.empty()) engine::FileSystem::CreateDirectories(dir_);
     }
+    bool Wants(const std::string& name) const { return !dir_.empty() && !taken_.count(name); }
     // The first time a view has been on show for a moment, one picture of it.
     void Offer(const std::string& name, double shownFor) {
         if (dir_.empty() || shownFor < 1.0 || taken_.count(name)) return;
@@ -96,6 +97,11 @@ int Autoplay(const app::AppOptions& o) {
         if (s != last) last = s, screenSince = d.GameSeconds();
         std::string view = ViewName(s);
         if (view != lastView) lastView = view, viewSince = d.GameSeconds();
+        // A view seen for the first time is looked at for a moment before it is photographed.
+        if (shots.Wants(view) && d.GameSeconds() - viewSince < 1.0) {
+            d.Frame();
+            continue;
+        }
         shots.Offer(view, d.GameSeconds() - viewSince);
         if (s == Screen::Home && !started) {
             if (auto p = CurrentProgress()) {

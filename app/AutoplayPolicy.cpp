@@ -15,6 +15,7 @@
 #include "modes/cooking/CompletedPanel.h"
 #include "modes/cooking/DecorItemSelectionLayout.h"
 #include "modes/cooking/DragCtrl.h"
+#include "modes/cooking/NoodleButton.h"
 #include "modes/cooking/PreCookingPanel.h"
 #include "modes/cooking/RecipePanel.h"
 #include "modes/cooking/Results/FinishedPanel.h"
@@ -225,11 +226,24 @@ bool Player::DragToTarget(GameObject* root, std::string& did) {
     return false;
 }
 
+bool Player::TapPortion(GameObject* root, std::string& did) {
+    for (NoodleButton* portion : AllActiveIn<NoodleButton>(root))
+        if (!portion->Block && !portion->IsDone() && d_.TapObject(portion->gameObject())) {
+            did = "drop " + portion->gameObject()->Name();
+            return true;
+        }
+    return false;
+}
+
 bool Player::Choose(GameObject* root, std::string& did) {
     DataManager* save = RunningSave();
     int coins = save ? save->CurrencySavegame().CoinsAmount : 0;
     int level = save ? save->LevelSavegame().Level : 1;
-    for (auto* picker : AllActiveIn<DecorItemSelectionLayout>(root)) {
+    auto pickers = AllActiveIn<DecorItemSelectionLayout>(root);
+    // Every row of a step wants a choice: those still without one first.
+    std::stable_partition(pickers.begin(), pickers.end(),
+                          [](DecorItemSelectionLayout* p) { return !p->CurSelect(); });
+    for (auto* picker : pickers) {
         std::vector<DecorItemSlot*> owned, buyable, ads;
         for (auto& h : picker->Slots()) {
             DecorItemSlot* s = h.Get();
@@ -264,13 +278,15 @@ std::string Player::Recipe(GameObject* root) {
     std::string did;
     auto* recipe = root ? root->GetComponent<RecipePanel>() : nullptr;
     bool acted = false;
-    if (Shake(root, did) || DragToTarget(root, did)) {
+    if (Shake(root, did) || DragToTarget(root, did) || TapPortion(root, did)) {
         acted = true;
     } else {
         engine::Button* done = recipe ? recipe->DoneBtn() : nullptr;
         bool doneReady = done && Tappable(done->gameObject());
-        auto* picker = ActiveIn<DecorItemSelectionLayout>(root);
-        bool chosen = picker && picker->CurSelect();
+        auto pickers = AllActiveIn<DecorItemSelectionLayout>(root);
+        bool chosen = std::all_of(pickers.begin(), pickers.end(),
+                                  [](DecorItemSelectionLayout* p) { return p->CurSelect(); });
+        bool picker = !pickers.empty();
         // Choose when nothing is chosen yet; now and then change one's mind before confirming.
         if (picker && (!chosen || (doneReady && Chance(0.2))) && Choose(root, did))
             acted = true;
@@ -282,7 +298,7 @@ std::string Player::Recipe(GameObject* root) {
         return did;
     }
     // A step this player does not know: after a while, try what can be touched.
-    if (d_.GameSeconds() - idleSince_ > 6) {
+    if (d_.GameSeconds() - idleSince_ > 8) {
         idleSince_ = d_.GameSeconds();
         return Explore(root);
     }

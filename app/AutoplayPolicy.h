@@ -42,6 +42,7 @@ private:
     bool Shake(engine::GameObject* root, std::string& did);
     bool DragToTarget(engine::GameObject* root, std::string& did);
     bool Choose(engine::GameObject* root, std::string& did);
+    bool TapPortion(engine::GameObject* root, std::string& did);
     // With the pointer down, moves it a frame at a time so that at() closes in on goal(), until
     // at() has no answer (done) or the time is up.
     void Steer(const std::function<std::optional<engine::Vec2>()>& at,
