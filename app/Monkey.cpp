@@ -109,6 +109,12 @@ private:
             if (scene)
                 for (auto& r : scene->Roots())
                     CollectTouchables(r.get(), targets);
+        // The way home from a session ends the run; touched now and then, not every other move,
+        // so the later screens of a run are reached too.
+        if (Uniform(0, 1) < 0.9)
+            std::erase_if(targets, [](GameObject* g) {
+                return g->Name().find("Setting") != std::string::npos;
+            });
         Vec2 p = RandomPoint();
         if (!targets.empty() && Uniform(0, 1) < 0.85) CenterOf(targets[Index(targets.size())], p);
         return p;
@@ -117,15 +123,15 @@ private:
     void Move() {
         ++moves_;
         double r = Uniform(0, 1);
-        if (r < 0.3) {
+        if (r < 0.45) {
             ++guided_;
             guide_.Step();
             return;
         }
         Vec2 p = Aim();
-        if (r < 0.65) {
+        if (r < 0.75) {
             d_.Tap(p);
-        } else if (r < 0.85) {
+        } else if (r < 0.9) {
             Vec2 to = Uniform(0, 1) < 0.5 ? Aim() : RandomPoint();
             d_.Drag(p, to, static_cast<float>(Uniform(0.1, 0.8)));
         } else {
