@@ -9,8 +9,8 @@ void IceCtrl::Awake() {
 }
 
 void IceCtrl::ShowIce(UICallback action) {
+    gameObject()->SetActive(true); // wakes it the first time, which finds its rectangle
     auto* rt = _ice.Get();
-    gameObject()->SetActive(true);
     if (!rt) {
         if (action) action();
         return;
