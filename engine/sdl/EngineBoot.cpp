@@ -10,13 +10,17 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/sdl/SdlAudioBackend.h"
+#include "engine/sdl/SdlImage.h"
+
 #include "engine/sdl/SdlPlatform.h"
 #include "engine/skeleton/SkeletonLoader.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Atlas.h"
 #include "engine/ui/Runtime.h"
+#include <SDL.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 
@@ -29,6 +33,29 @@
 
 namespace engine {
 namespace {
+// No window and nothing drawn, but pictures still decode: hit tests read sprite pixels.
+class NoRenderPlatform : public NullPlatform {
+public:
+    bool DecodeImage(const std::string& path, Image& out) override {
+        return SdlImage::Decode(path, out);
+    }
+    bool EncodePng(const std::string& path, const Image& image) override {
+        return SdlImage::EncodePng(path, image);
+    }
+    std::string DefaultDataFolder() const override {
+        char* p = SDL_GetPrefPath("Nomcast", "Nomcast");
+        std::string folder = p ? p : "nomcast-data";
+        SDL_free(p);
+        return folder;
+    }
+    CalendarDate LocalDate() const override {
+        std::time_t t = std::time(nullptr);
+        std::tm tm{};
+        localtime_r(&t, &tm);
+        return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
+    }
+};
+
 struct BootState {
     BootOptions options;
     std::unique_ptr<Platform> platform;
@@ -80,7 +107,7 @@ bool EngineBoot::Start(const BootOptions& options) {
         b.platform = SdlPlatform::Create(po);
         if (!b.platform) Log::Warning("No SDL platform; running without a screen");
     }
-    if (!b.platform) b.platform = std::make_unique<NullPlatform>();
+    if (!b.platform) b.platform = std::make_unique<NoRenderPlatform>();
 
     std::string data = options.dataDir.empty() ? b.platform->DefaultDataFolder() : options.dataDir;
     FileSystem::CreateDirectories(data);
