@@ -28,7 +28,6 @@ using engine::Vec2;
 class AdWeather {
 public:
     static constexpr double Period = 15;
-    static constexpr const char* Names[] = {"fill", "nofill", "load-error", "display-fails"};
 
     void Update(double now) {
         int phase = static_cast<int>(now / Period) % 4;

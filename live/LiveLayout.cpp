@@ -36,8 +36,6 @@ const bool kNeeds = ContentNeeds::Register([] {
     ContentNeeds::Text(TextArraySO::ChatEnglishPath, "LiveLayout");
 });
 
-const Color kInk = Color::Hex(0x5A3D45);
-
 // A soft round avatar in one pastel colour with a lighter face circle.
 std::shared_ptr<const engine::Sprite> Avatar(Color c, int index) {
     const int n = 64;
