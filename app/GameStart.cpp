@@ -13,6 +13,8 @@
 #include "meta/SettingPopup.h"
 #include "meta/SettingProfilePopup.h"
 #include "modes/cooking/MakeChickenPanel.h"
+#include "modes/cooking/MakeDrinkPanel.h"
+#include "modes/cooking/MakeNoodlePanel.h"
 #include "services/Services.h"
 #include "shell/DataManagerComponent.h"
 #include "shell/Scenes.h"
@@ -35,6 +37,8 @@ void BuildGamePlayScene(engine::Scene&) {
         return screen;
     };
     ui->_makeChickenPanel = addScreen(MakeChickenPanel::Build(canvas));
+    ui->_makeNoodlePanel = addScreen(MakeNoodlePanel::Build(canvas));
+    ui->_makeDrinkPanel = addScreen(MakeDrinkPanel::Build(canvas));
     ui->_gamePlayLivePanel = addScreen(cooking_live::BuildGamePlayLivePanel(canvas));
     LevelUpPanel::BuildInto(*ui, canvas);
     ClaimGiftPopup::BuildInto(*ui, canvas);
