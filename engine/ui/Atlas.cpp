@@ -123,7 +123,7 @@ void Atlas::Register(const std::shared_ptr<Atlas>& atlas) {
 
 bool Atlas::EnsurePage(int index) {
     Page& page = pages_[index];
-    if (page.pixels) return true;
+    if (page.ready) return true;
     if (page.failed) return false;
     auto image = std::make_shared<Image>();
     if (!platform_.DecodeImage(page.path, *image) || image->width != page.width ||
@@ -132,8 +132,13 @@ bool Atlas::EnsurePage(int index) {
         page.failed = true;
         return false;
     }
-    if (RenderBackend* r = platform_.Renderer()) page.texture = r->CreateTexture(*image, true);
-    page.pixels = std::move(image);
+    RenderBackend* r = platform_.Renderer();
+    if (r) page.texture = r->CreateTexture(*image, true);
+    // Once a page is a texture, only groups that take opaque-pixel hits keep a CPU copy: the
+    // pictures would otherwise sit in memory twice.
+    if (!r || keepPixelGroups_.count(page.group)) page.pixels = std::move(image);
+    page.bytes = static_cast<size_t>(page.width) * static_cast<size_t>(page.height) * 4;
+    page.ready = true;
     return true;
 }
 
@@ -143,6 +148,7 @@ void Atlas::FreePage(Page& page) {
     }
     page.texture = 0;
     page.pixels.reset();
+    page.ready = false;
 }
 
 std::shared_ptr<Sprite> Atlas::MakeSprite(const std::string& name) {
@@ -196,7 +202,7 @@ void Atlas::UnloadGroup(const std::string& group) {
 size_t Atlas::DecodedPageCount() const {
     size_t n = 0;
     for (auto& p : pages_)
-        n += p.pixels != nullptr;
+        n += p.ready;
     return n;
 }
 
@@ -204,6 +210,13 @@ size_t Atlas::MemoryBytes() const {
     size_t n = 0;
     for (auto& p : pages_)
         if (p.pixels) n += p.pixels->rgba.size();
+    return n;
+}
+
+size_t Atlas::TextureBytes() const {
+    size_t n = 0;
+    for (auto& p : pages_)
+        if (p.texture != 0) n += p.bytes;
     return n;
 }
 

@@ -8,6 +8,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -47,8 +48,13 @@ public:
     size_t SpriteCount() const { return sprites_.size(); }
     size_t PageCount() const { return pages_.size(); }
     size_t DecodedPageCount() const;
-    // Bytes of decoded page pixels kept on the CPU; textures hold the same amount again.
+    // Bytes of decoded page pixels kept on the CPU (every page without a renderer; with one, only
+    // the groups that keep pixels for opaque-pixel hit tests).
     size_t MemoryBytes() const;
+    // Bytes held by the pages' textures.
+    size_t TextureBytes() const;
+    // Groups whose sprites keep their pixels beside the texture ("ui" by default).
+    void SetKeepPixelGroups(std::set<std::string> groups) { keepPixelGroups_ = std::move(groups); }
 
 private:
     struct Page {
@@ -56,6 +62,8 @@ private:
         int width = 0, height = 0;
         std::shared_ptr<const Image> pixels;
         TextureId texture = 0;
+        size_t bytes = 0;
+        bool ready = false;
         bool failed = false;
     };
     bool EnsurePage(int index);
@@ -64,6 +72,7 @@ private:
 
     Platform& platform_;
     std::vector<Page> pages_;
+    std::set<std::string> keepPixelGroups_{"ui"};
     std::map<std::string, AtlasSpriteInfo> sprites_;
     std::map<std::string, std::vector<std::string>> steps_;
 };

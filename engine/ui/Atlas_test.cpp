@@ -111,18 +111,33 @@ TEST_F(AtlasTest, SpritesCarryRectUvSizePivotAndPixels) {
     EXPECT_FLOAT_EQ(s->uv.h, 10 / 32.0f);
     EXPECT_EQ(s->size, (Vec2{40, 20})); // reference units, whatever the atlas scale
     EXPECT_EQ(s->pivot, (Vec2{0.5f, 0.25f}));
-    ASSERT_NE(s->pixels, nullptr);
-    EXPECT_EQ(s->pixels->width, 64);
+    // With a renderer only the groups that take opaque-pixel hits keep a CPU copy ("ui").
+    EXPECT_EQ(s->pixels, nullptr);
     EXPECT_EQ(atlas.MakeSprite("donut_2")->pivot, (Vec2{0.5f, 0.5f}));
 
     EXPECT_EQ(platform.decoded, std::vector<std::string>{"food_0.png"});
     EXPECT_EQ(renderer.created, std::vector<int>{64 * 10000 + 32});
-    EXPECT_EQ(atlas.MemoryBytes(), 64u * 32 * 4);
+    EXPECT_EQ(atlas.MemoryBytes(), 0u);
+    EXPECT_EQ(atlas.TextureBytes(), 64u * 32 * 4);
     ASSERT_NE(atlas.Info("panel"), nullptr);
     EXPECT_TRUE(atlas.Info("panel")->hasBorder);
     EXPECT_FLOAT_EQ(atlas.Info("panel")->border[2], 4);
     EXPECT_EQ(atlas.Steps("donut"), (std::vector<std::string>{"donut_1", "donut_2"}));
     EXPECT_TRUE(atlas.Steps("noodles").empty());
+}
+
+TEST_F(AtlasTest, GroupsThatTakePixelHitsKeepTheirPixelsBesideTheTexture) {
+    CountingRenderer renderer;
+    platform.renderer = &renderer;
+    Atlas atlas(platform);
+    atlas.SetKeepPixelGroups({"food"});
+    ASSERT_TRUE(atlas.Load());
+    auto s = atlas.MakeSprite("donut");
+    ASSERT_NE(s, nullptr);
+    ASSERT_NE(s->pixels, nullptr);
+    EXPECT_EQ(s->pixels->width, 64);
+    EXPECT_EQ(atlas.MemoryBytes(), 64u * 32 * 4);
+    EXPECT_EQ(atlas.TextureBytes(), 64u * 32 * 4);
 }
 
 TEST_F(AtlasTest, HeadlessKeepsPixelsWithoutTextures) {
