@@ -85,6 +85,26 @@ bool HitsInside(Vec2 p, const GameObject* go) {
     return false;
 }
 
+// Where a finger picks the dish up: its picture while on show, else (a bowl whose full state has
+// gone) the first picture of it on show that a press there reaches.
+std::optional<Vec2> GrabPoint(ItemMukbang& item) {
+    std::vector<GameObject*> candidates;
+    if (auto* icon = item.Icon()) candidates.push_back(icon->gameObject());
+    std::vector<engine::Graphic*> graphics;
+    item.gameObject()->GetComponentsInChildren<engine::Graphic>(graphics);
+    GameObject* tool = item.Tool() ? item.Tool()->gameObject() : nullptr;
+    for (engine::Graphic* g : graphics)
+        if (g->IsActiveAndEnabled() && g->RaycastTarget() && g->gameObject() != tool)
+            candidates.push_back(g->gameObject());
+    candidates.push_back(item.gameObject());
+    for (GameObject* go : candidates) {
+        Vec2 p;
+        if (go->ActiveInHierarchy() && CenterOf(go, p) && HitsInside(p, item.gameObject()))
+            return p;
+    }
+    return std::nullopt;
+}
+
 bool CurtainRunning() {
     if (!UIManager::HasInstance()) return false;
     auto* t = UIManager::Instance()->Transition();
@@ -347,24 +367,26 @@ std::string Player::Live() {
     for (auto& h : live->MukbangItems()) {
         ItemMukbang* item = h.Get();
         if (!item || item->IsDone() || !item->CanPick()) continue;
-        GameObject* grab = item->Icon() ? item->Icon()->gameObject() : item->gameObject();
-        Vec2 from;
-        // The press goes where the food lies and must reach the item (its picture or itself).
-        if (!CenterOf(grab, from) || !HitsInside(from, item->gameObject())) continue;
+        // The press goes where the food lies and must reach the item.
+        auto from = GrabPoint(*item);
+        if (!from) continue;
         d_.Note("feed " + item->gameObject()->Path());
-        d_.Press(from);
-        // Steer the measured point onto her mouth (she moves as she leans and chews), then hold
-        // it there bite after bite until the dish is finished.
+        d_.Press(*from);
+        // Steer the measured point onto her mouth (she moves as she leans and chews). A piece or
+        // a portion of noodles is one bite per trip: once she has bitten, let go and pick the
+        // dish up again. A drink is sipped again and again while the straw stays at her lips:
+        // hold it there until the glass is empty.
         engine::Handle<ItemMukbang> held(item);
         engine::Handle<CharacterCtrl> her(streamer);
-        // One bite per trip: once she has bitten, let go and pick it up again.
         int step = item->CurStep();
+        bool sips = item->IsDrink();
         Steer(
-            [held, step]() -> std::optional<Vec2> {
-                if (!held || held->IsDone() || held->CurStep() != step) return std::nullopt;
+            [held, step, sips]() -> std::optional<Vec2> {
+                if (!held || held->IsDone() || (!sips && held->CurStep() != step))
+                    return std::nullopt;
                 return MeasuredPoint(*held.Get());
             },
-            [her] { return her ? her->MouthPosition() : Vec2{}; }, 25, 45);
+            [her] { return her ? her->MouthPosition() : Vec2{}; }, sips ? 40 : 25, 45);
         d_.Hold(0.2f);
         d_.Release();
         return "feed";
