@@ -43,9 +43,11 @@ protected:
     }
     bool Blocking() const { return ctrl->_overlay->ActiveSelf(); }
 
+    // Declared first so it outlives the fixture: unloading the scene at teardown still completes
+    // a flight in progress, and its callbacks write here.
+    std::vector<std::string> calls;
     LiveFixture fx;
     ClaimCoinCtrl* ctrl = nullptr;
-    std::vector<std::string> calls;
 };
 
 TEST_F(CoinFlightTest, OneCoinRunsFirstFinishThenDoneOnTheSameLanding) {

@@ -8,9 +8,10 @@
 namespace services {
 namespace {
 
+// Never destroyed: queues owned by other statics unregister during exit, after this would be gone.
 std::vector<DelayedCalls*>& Queues() {
-    static std::vector<DelayedCalls*> queues;
-    return queues;
+    static auto* queues = new std::vector<DelayedCalls*>();
+    return *queues;
 }
 
 // One hidden object that survives scene switches and ticks the queues.

@@ -79,12 +79,14 @@ TEST_F(LoadingTest, BarFillsOverTimeLoadingWhenAdsAreReady) {
 
 TEST_F(LoadingTest, AdControllerThatNeverStartsCostsFiveSecondsAtMost) {
     adsReady = false;
-    auto* bar = loading->sliderLoading.Get();
+    engine::Handle<engine::Slider> bar(loading->sliderLoading.Get());
+    float timeLoading = loading->timeLoading;
     Run(4.5f);
     EXPECT_EQ(loading->CurrentStage(), LoadSceneUI::Stage::WaitingForAds);
+    ASSERT_TRUE(bar);
     EXPECT_FLOAT_EQ(bar->Value(), 0) << "the bar waits with the budget";
     double entered = RunUntilInGame();
-    EXPECT_NEAR(entered, 5.0 + loading->timeLoading, 0.1);
+    EXPECT_NEAR(entered, 5.0 + timeLoading, 0.1); // the loading screen is gone by now
 }
 
 TEST_F(LoadingTest, ZeroLoadingTimeGoesStraightToTheCheck) {

@@ -22,6 +22,7 @@
 #include "engine/ui/UIImage.h"
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 namespace {
@@ -153,7 +154,7 @@ Button* MakeButton(GameObject* parent, const std::string& name, const std::strin
 
 void ButtonsCard(GameObject* root) {
     GameObject* card = Card(root, "ButtonsCard", "Buttons", 30, 134, 500, 370);
-    int* taps = new int(0); // lives as long as the demo
+    auto taps = std::make_shared<int>(0); // owned by the button's listener
     Button* normal = MakeButton(card, "PlayBtn", "Play", 30, 70, 440, 80, kMint);
     Text* count =
         LabelAt(card, "tapped 0 times", 30, 332, 440, 32, 22, kSoftInk, TextAnchor::MiddleCenter);

@@ -60,9 +60,11 @@ struct SceneState {
     // Scenes replaced during a frame are freed at its end, never under a running hook.
     std::vector<std::unique_ptr<Scene>> retired;
 };
+// Never destroyed: scenes still loaded at exit must not run their hooks during static
+// destruction, when the statics those hooks touch may already be gone.
 SceneState& S() {
-    static SceneState s;
-    return s;
+    static auto* s = new SceneState();
+    return *s;
 }
 } // namespace
 
