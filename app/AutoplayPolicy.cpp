@@ -334,11 +334,13 @@ std::string Player::Explore(GameObject* root) {
     GameObject* t = targets[Pick(targets.size())];
     Vec2 c;
     CenterOf(t, c);
+    // The touch may destroy what was touched: its name is taken first.
+    std::string did = "explore " + t->Name();
     d_.Note("explore " + t->Path());
     d_.Press(c);
     d_.Hold(1.5f);
     d_.Release();
-    return "explore " + t->Name();
+    return did;
 }
 
 void Player::Steer(const std::function<std::optional<Vec2>()>& at,
