@@ -13,7 +13,6 @@
 #include "core/GameSettings.h"
 #include "core/GameSoundSO.h"
 #include "core/LevelSO.h"
-#include "core/LiveItemListSO.h"
 #include "core/MukbangItemData.h"
 #include "core/SupermarketItemData.h"
 #include "core/TextArraySO.h"
