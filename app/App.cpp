@@ -37,8 +37,10 @@ int RunScript(const AppOptions& o) {
     ScenarioRunner::Hooks hooks;
     // Headless scripts draw only the frames they photograph: logic does not depend on drawing,
     // and skipping it makes long scenarios many times faster.
-    if (o.headless) hooks.frame = [] { engine::Runtime::Tick(); };
-    else hooks.frame = [] { engine::Runtime::Frame(); };
+    if (o.headless)
+        hooks.frame = [] { engine::Runtime::Tick(); };
+    else
+        hooks.frame = [] { engine::Runtime::Frame(); };
     hooks.frameSeconds = [] {
         return engine::Time::FixedStep() ? engine::Time::FixedStepSeconds() : 1.0f / 60.0f;
     };

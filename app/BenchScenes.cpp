@@ -37,15 +37,15 @@ constexpr int kWidth = 720, kHeight = 1280, kWarmup = 60, kMeasured = 600;
 constexpr float kMargin = 32, kTextureSize = 64;
 const char* const kTextures[] = {"red_circle", "green_box", "blue_star", "yellow_ring"};
 
-struct SceneSpec {
+struct SceneSetup {
     int sprites;
     bool spinning;
     bool moving;
     int labels;
     int tweens;
 };
-const SceneSpec kSceneA{300, true, false, 20, 50};
-const SceneSpec kSceneB{2000, false, true, 0, 0};
+const SceneSetup kSceneA{300, true, false, 20, 50};
+const SceneSetup kSceneB{2000, false, true, 0, 0};
 
 // Window pixels (y down) <-> canvas units (y up) on the scene's canvas.
 struct PixelMap {
@@ -119,11 +119,11 @@ std::vector<std::shared_ptr<const Sprite>> LoadTextures(const PixelMap& map) {
     return out;
 }
 
-std::vector<UIImage*> AddSprites(const SceneSpec& spec, BenchDriver& driver,
+std::vector<UIImage*> AddSprites(const SceneSetup& setup, BenchDriver& driver,
                                  const std::vector<std::shared_ptr<const Sprite>>& textures) {
     std::vector<UIImage*> images;
     GameObject* root = driver.gameObject();
-    for (int i = 0; i < spec.sprites; ++i) {
+    for (int i = 0; i < setup.sprites; ++i) {
         GameObject* go = NewUIObject("Sprite" + std::to_string(i), root);
         auto* img = go->AddComponent<UIImage>();
         img->SetSprite(textures[size_t(i) % textures.size()]);
@@ -133,12 +133,12 @@ std::vector<UIImage*> AddSprites(const SceneSpec& spec, BenchDriver& driver,
         RectTransform* rt = RectOf(go);
         rt->Place({0, 0}, driver.map.ToCanvas(px), img->NativeSize());
         Mover m{rt, 0, {}};
-        if (spec.spinning) {
+        if (setup.spinning) {
             rt->SetLocalRotation(Random::Range(0.0f, 360.0f));
             rt->SetLocalScale(Random::Range(0.5f, 1.5f));
             m.spin = Random::Range(-2.0f, 2.0f);
         }
-        if (spec.moving)
+        if (setup.moving)
             m.velocity = {Random::Range(-300.0f, 300.0f), Random::Range(-300.0f, 300.0f)};
         driver.movers.push_back(m);
         images.push_back(img);
@@ -180,15 +180,15 @@ void AddLabels(int count, BenchDriver& driver) {
     }
 }
 
-bool BuildScene(const SceneSpec& spec) {
+bool BuildScene(const SceneSetup& setup) {
     Canvas* canvas = NewCanvas("BenchCanvas");
     auto* driver = canvas->gameObject()->AddComponent<BenchDriver>();
     driver->map.unitsPerPixel = 1.0f / canvas->ScaleFactor();
     auto textures = LoadTextures(driver->map);
     if (textures.empty()) return false;
-    auto images = AddSprites(spec, *driver, textures);
-    AddTweens(spec.tweens, images, driver->map);
-    AddLabels(spec.labels, *driver); // after the pictures, so they draw on top
+    auto images = AddSprites(setup, *driver, textures);
+    AddTweens(setup.tweens, images, driver->map);
+    AddLabels(setup.labels, *driver); // after the pictures, so they draw on top
     return true;
 }
 
@@ -235,14 +235,14 @@ std::string ShotName(const std::string& scene, const AppOptions& o) {
 }
 
 int RunBenchScene(const AppOptions& o) {
-    const SceneSpec* spec = o.benchScene == "A"   ? &kSceneA
-                            : o.benchScene == "B" ? &kSceneB
-                                                  : nullptr;
-    if (!spec)
+    const SceneSetup* setup = o.benchScene == "A"   ? &kSceneA
+                              : o.benchScene == "B" ? &kSceneB
+                                                    : nullptr;
+    if (!setup)
         return std::fprintf(stderr, "unknown bench scene '%s' (A or B)\n", o.benchScene.c_str()), 2;
     Log::SetPrintLevel(LogLevel::Warning); // stdout carries only the figures
     if (!Boot(o)) return 1;
-    if (!BuildScene(*spec)) {
+    if (!BuildScene(*setup)) {
         EngineBoot::Stop();
         return 1;
     }
