@@ -2,55 +2,13 @@
 // never touched), the game's managers and screen manager, and the recipe screen opened at once
 // for a one-dish run. scenarios/cook_chicken_demo.scenario plays it through.
 #include "app/Demo.h"
-#include "core/DataCache.h"
-#include "core/DataManager.h"
-#include "engine/core/FileSystem.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Prefs.h"
+#include "app/demos/RecipeDemoSupport.h"
 #include "modes/cooking/MakeChickenPanel.h"
-#include "shell/AudioManager.h"
-#include "shell/DataManagerComponent.h"
-#include "shell/GameManager.h"
-#include "shell/ObjectPool.h"
-#include "shell/Observer.h"
-#include "shell/SceneSingletonRegistrar.h"
-#include "shell/Scenes.h"
 #include "shell/UIManager.h"
 
-namespace {
-
-void BuildManagers() {
-    // Built inactive, so the registrar wakes first and registers the rest before they wake.
-    auto* managers = engine::GameObject::Create("Managers");
-    managers->SetActive(false);
-    managers->AddComponent<SceneSingletonRegistrar>();
-    managers->AddComponent<GameManager>();
-    managers->AddComponent<DataManagerComponent>();
-    managers->AddComponent<AudioManager>();
-    managers->AddComponent<Observer>();
-    managers->AddComponent<ObjectPool>();
-    managers->SetActive(true);
-}
-
-void FreshSave() {
-    DataManager& data = DataManagerComponent::Instance()->Data();
-    data.SetDataFolder(engine::FileSystem::Join(engine::Prefs::DataFolder(), "demo-chicken"));
-    data.ResetData();
-}
-
-} // namespace
-
 NOMCAST_DEMO(chicken) {
-    BuildManagers();
-    FreshSave();
-    UIManager* ui = scenes::BuildUICanvas();
-    MakeChickenPanel* panel = MakeChickenPanel::Build(ui->gameObject());
-    ui->_makeChickenPanel = panel;
-    scenes::FinishOverlays(ui);
-    DataCache::IsLevelUp = false;
-    DataCache::LiveStreamMode = LiveStreamMode::Cook;
-    DataCache::CookModes = {CookMode::chicken};
-    DataCache::CurrentIndexMode = 0;
-    DataCache::LiveItems.Clear();
+    UIManager* ui = demos::StartRecipeDemo("demo-chicken", 1);
+    ui->_makeChickenPanel = MakeChickenPanel::Build(ui->gameObject());
+    demos::FinishRecipeDemo(ui, CookMode::chicken);
     ui->ShowMakeChickenPanel();
 }

@@ -3,55 +3,13 @@
 // screen manager, and the recipe screen opened at once for a one-dish run.
 // scenarios/cook_noodle_demo.scenario plays it through.
 #include "app/Demo.h"
-#include "core/DataCache.h"
-#include "core/DataManager.h"
-#include "engine/core/FileSystem.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Prefs.h"
+#include "app/demos/RecipeDemoSupport.h"
 #include "modes/cooking/MakeNoodlePanel.h"
-#include "shell/AudioManager.h"
-#include "shell/DataManagerComponent.h"
-#include "shell/GameManager.h"
-#include "shell/ObjectPool.h"
-#include "shell/Observer.h"
-#include "shell/SceneSingletonRegistrar.h"
-#include "shell/Scenes.h"
 #include "shell/UIManager.h"
 
-namespace {
-
-void BuildNoodleManagers() {
-    // Built inactive, so the registrar wakes first and registers the rest before they wake.
-    auto* managers = engine::GameObject::Create("Managers");
-    managers->SetActive(false);
-    managers->AddComponent<SceneSingletonRegistrar>();
-    managers->AddComponent<GameManager>();
-    managers->AddComponent<DataManagerComponent>();
-    managers->AddComponent<AudioManager>();
-    managers->AddComponent<Observer>();
-    managers->AddComponent<ObjectPool>();
-    managers->SetActive(true);
-}
-
-void FreshNoodleSave() {
-    DataManager& data = DataManagerComponent::Instance()->Data();
-    data.SetDataFolder(engine::FileSystem::Join(engine::Prefs::DataFolder(), "demo-noodle"));
-    data.ResetData();
-    data.Savegame().LevelSavegame.Level = 2;
-}
-
-} // namespace
-
 NOMCAST_DEMO(noodle) {
-    BuildNoodleManagers();
-    FreshNoodleSave();
-    UIManager* ui = scenes::BuildUICanvas();
+    UIManager* ui = demos::StartRecipeDemo("demo-noodle", 2);
     ui->_makeNoodlePanel = MakeNoodlePanel::Build(ui->gameObject());
-    scenes::FinishOverlays(ui);
-    DataCache::IsLevelUp = false;
-    DataCache::LiveStreamMode = LiveStreamMode::Cook;
-    DataCache::CookModes = {CookMode::noodle};
-    DataCache::CurrentIndexMode = 0;
-    DataCache::LiveItems.Clear();
+    demos::FinishRecipeDemo(ui, CookMode::noodle);
     ui->ShowMakeNoodlePanel();
 }
