@@ -51,22 +51,6 @@ int RunScript(const AppOptions& o) {
     ScenarioRunner runner(hooks, o.shots);
     return runner.Run(*text, o.script);
 }
-// Until the game can play itself, autoplay shows what exists: every demo scene, one shot each.
-int ShowDemos(const AppOptions& o) {
-    std::printf("autoplay is not built in yet; showing the demo scenes instead\n");
-    engine::SceneManager::Register("Demo", [](engine::Scene&) {});
-    for (auto& [name, build] : Demos()) {
-        engine::SceneManager::LoadScene("Demo");
-        build();
-        RunFrames(120);
-        if (!o.shots.empty()) {
-            engine::FileSystem::CreateDirectories(o.shots);
-            engine::Runtime::SavePng(engine::FileSystem::Join(o.shots, "demo-" + name + ".png"));
-        }
-        std::printf("demo %s: 120 frames\n", name.c_str());
-    }
-    return 0;
-}
 } // namespace
 
 RunnerHooks& Hooks() {
@@ -154,10 +138,9 @@ int Main(int argc, char** argv) {
         } else if (!Demos().empty()) {
             Demos().begin()->second();
         }
-        if (o.autoplay > 0 && !m.autoplay) {
-            rc = ShowDemos(o);
-        } else if (o.autoplay > 0) {
-            rc = m.autoplay(o);
+        if (o.autoplay > 0) {
+            rc = m.autoplay ? m.autoplay(o)
+                            : (std::fprintf(stderr, "autoplay is not built in\n"), 2);
         } else if (o.monkey > 0) {
             rc = m.monkey ? m.monkey(o) : (std::fprintf(stderr, "the monkey is not built in\n"), 2);
         } else if (!o.script.empty()) {
