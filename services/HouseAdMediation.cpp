@@ -139,23 +139,23 @@ void HouseAdMediation::Show(AdFormat format, const std::string& adUnit) {
         return;
     }
     ready = false; // a shown ad is used up
-    FullScreenAdSpec spec;
-    spec.Creative = NextCreative();
+    FullScreenAdRequest request;
+    request.Creative = NextCreative();
     const auto& si = settings_.StandIn;
     if (format == AdFormat::Rewarded) {
-        spec.Kind = FullScreenAdKind::Rewarded;
-        spec.CountdownSeconds = si.RewardedSeconds;
-        spec.OnCountdownEnd = [this, info] {
+        request.Kind = FullScreenAdKind::Rewarded;
+        request.CountdownSeconds = si.RewardedSeconds;
+        request.OnCountdownEnd = [this, info] {
             if (listener_) listener_->OnRewardReceived(info);
         };
     } else {
-        spec.Kind = format == AdFormat::AppOpen ? FullScreenAdKind::AppOpen
-                                                : FullScreenAdKind::Interstitial;
-        spec.CountdownSeconds =
+        request.Kind = format == AdFormat::AppOpen ? FullScreenAdKind::AppOpen
+                                                   : FullScreenAdKind::Interstitial;
+        request.CountdownSeconds =
             format == AdFormat::AppOpen ? si.AppOpenSeconds : si.InterstitialSeconds;
     }
-    spec.OnClosed = [this, format, info] { Ended(format, info); };
-    showing_ = HouseAdOverlay::Open(std::move(spec));
+    request.OnClosed = [this, format, info] { Ended(format, info); };
+    showing_ = HouseAdOverlay::Open(std::move(request));
     if (listener_) listener_->OnAdRevenuePaid(format, info);
 }
 

@@ -123,12 +123,12 @@ void Creative(GameObject* card, const AdCreative& c, float scale) {
 
 // ---------------------------------------------------------------- full-screen ad
 
-HouseAdOverlay* HouseAdOverlay::Open(FullScreenAdSpec spec) {
+HouseAdOverlay* HouseAdOverlay::Open(FullScreenAdRequest request) {
     GameObject* go = engine::NewUIObject("HouseAdOverlay", AdRoot());
     go->SetAsLastSibling();
     auto* overlay = go->AddComponent<HouseAdOverlay>();
-    overlay->spec_ = std::move(spec);
-    overlay->left_ = std::max(0.0f, overlay->spec_.CountdownSeconds);
+    overlay->request_ = std::move(request);
+    overlay->left_ = std::max(0.0f, overlay->request_.CountdownSeconds);
     overlay->Build();
     overlay->Refresh();
     return overlay;
@@ -139,8 +139,8 @@ void HouseAdOverlay::Build() {
     engine::RectOf(root)->Stretch();
     Fill(root, Color{0.08f, 0.06f, 0.07f, 0.94f}, true); // the game below takes no taps
     GameObject* card =
-        Box(root, "AdCard", {0.5f, 0.5f}, {0, -40}, {960, 1500}, spec_.Creative.Background);
-    Creative(card, spec_.Creative, 1.0f);
+        Box(root, "AdCard", {0.5f, 0.5f}, {0, -40}, {960, 1500}, request_.Creative.Background);
+    Creative(card, request_.Creative, 1.0f);
     GameObject* note = Box(card, "HouseAdNote", {0.5f, 0}, {0, 60}, {900, 60}, Color::Clear());
     Label(note, "Text", "An ad for another game by the Nomcast team", 34, kInk.WithAlpha(0.7f));
 
@@ -151,7 +151,7 @@ void HouseAdOverlay::Build() {
         Box(root, "Countdown", {1, 1}, {-40, -40}, {120, 120}, kInk.WithAlpha(0.85f), {1, 1});
     countdownText_ = Label(countdown_, "Text", "", 56, Color::White(), true);
     closeBtn_ = CloseX(root, "CloseBtn", {1, 1}, {-40, -40}, 120, [this] { Close(); });
-    if (spec_.Kind == FullScreenAdKind::Rewarded) {
+    if (request_.Kind == FullScreenAdKind::Rewarded) {
         GameObject* n =
             Box(root, "RewardNote", {0.5f, 1}, {0, -60}, {620, 90}, Color::Clear(), {0.5f, 1});
         rewardNote_ = Label(n, "Text", "", 44, Color::White(), true);
@@ -160,7 +160,7 @@ void HouseAdOverlay::Build() {
 }
 
 bool HouseAdOverlay::CanClose() const {
-    return !closed_ && (done_ || spec_.Kind == FullScreenAdKind::Rewarded);
+    return !closed_ && (done_ || request_.Kind == FullScreenAdKind::Rewarded);
 }
 
 void HouseAdOverlay::Refresh() {
@@ -168,7 +168,7 @@ void HouseAdOverlay::Refresh() {
     countdownText_->SetText(std::to_string(secs));
     countdown_->SetActive(!done_);
     closeBtn_->SetActive(CanClose());
-    float total = std::max(0.001f, spec_.CountdownSeconds);
+    float total = std::max(0.001f, request_.CountdownSeconds);
     timeBar_->SetSizeDelta({1080 * std::clamp(left_ / total, 0.0f, 1.0f), 14});
     if (rewardNote_)
         rewardNote_->SetText(done_ ? "Reward earned!" : "Reward in " + std::to_string(secs) + " s");
@@ -180,7 +180,7 @@ void HouseAdOverlay::Update() {
     if (left_ <= 0) {
         left_ = 0;
         done_ = true;
-        if (spec_.OnCountdownEnd) spec_.OnCountdownEnd();
+        if (request_.OnCountdownEnd) request_.OnCountdownEnd();
     }
     if (!closed_) Refresh();
 }
@@ -188,7 +188,7 @@ void HouseAdOverlay::Update() {
 bool HouseAdOverlay::Close() {
     if (!CanClose()) return false;
     closed_ = true;
-    auto onClosed = std::move(spec_.OnClosed);
+    auto onClosed = std::move(request_.OnClosed);
     GameObject::Destroy(gameObject());
     if (onClosed) onClosed();
     return true;

@@ -24,7 +24,7 @@ struct AdCreative {
 
 enum class FullScreenAdKind { Interstitial, Rewarded, AppOpen, NativeInterstitial };
 
-struct FullScreenAdSpec {
+struct FullScreenAdRequest {
     FullScreenAdKind Kind = FullScreenAdKind::Interstitial;
     AdCreative Creative;
     float CountdownSeconds = 5;
@@ -36,7 +36,7 @@ struct FullScreenAdSpec {
 // the countdown ends (a rewarded ad can be closed at any time; closing early forfeits the reward).
 class HouseAdOverlay : public engine::Component {
 public:
-    static HouseAdOverlay* Open(FullScreenAdSpec spec);
+    static HouseAdOverlay* Open(FullScreenAdRequest request);
 
     float SecondsLeft() const { return left_; }
     bool CountdownDone() const { return done_; }
@@ -52,7 +52,7 @@ protected:
 private:
     void Build();
     void Refresh();
-    FullScreenAdSpec spec_;
+    FullScreenAdRequest request_;
     float left_ = 0;
     bool done_ = false, closed_ = false;
     engine::Text* countdownText_ = nullptr;

@@ -37,13 +37,13 @@ TEST_F(HouseAdOverlayTest, CloseButtonAppearsAfterTheCountdownAndTapsReachOnlyTh
         below->AddComponent<engine::SolidRect>();
         below->AddComponent<engine::Button>()->onClick.Add([&] { ++gameTaps; });
 
-        FullScreenAdSpec spec;
-        spec.Kind = c.kind;
-        spec.Creative.Title = "Bubble Bakery";
-        spec.CountdownSeconds = 2;
-        spec.OnCountdownEnd = [&] { ++ended; };
-        spec.OnClosed = [&] { ++closed; };
-        HouseAdOverlay* ad = HouseAdOverlay::Open(spec);
+        FullScreenAdRequest request;
+        request.Kind = c.kind;
+        request.Creative.Title = "Bubble Bakery";
+        request.CountdownSeconds = 2;
+        request.OnCountdownEnd = [&] { ++ended; };
+        request.OnClosed = [&] { ++closed; };
+        HouseAdOverlay* ad = HouseAdOverlay::Open(request);
         Frame();
         ASSERT_NE(ad->gameObject()->FindDeep("AdBadge"), nullptr);
         Tap(kMiddle);

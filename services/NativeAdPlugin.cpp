@@ -141,11 +141,11 @@ void LocalNativeAdPlugin::ShowInter(const std::vector<PluginArg>& args) {
     NativeAdData ad;
     bool bait = false;
     if (!TakeAd(args, "showInterAd", ad, bait)) return;
-    FullScreenAdSpec spec;
-    spec.Kind = FullScreenAdKind::NativeInterstitial;
-    spec.Creative = CreativeOf(ad);
-    spec.CountdownSeconds = settings_.StandIn.InterstitialSeconds;
-    spec.OnClosed = [this] {
+    FullScreenAdRequest request;
+    request.Kind = FullScreenAdKind::NativeInterstitial;
+    request.Creative = CreativeOf(ad);
+    request.CountdownSeconds = settings_.StandIn.InterstitialSeconds;
+    request.OnClosed = [this] {
         if (interNeverCloses_) {
             engine::Log::Warning("Native interstitial closed without a close message (scripted)");
             return;
@@ -153,7 +153,7 @@ void LocalNativeAdPlugin::ShowInter(const std::vector<PluginArg>& args) {
         Send("OnInterNativeAdClose", "");
     };
     if (auto* old = inter_.Get()) old->Dismiss();
-    inter_ = HouseAdOverlay::Open(std::move(spec));
+    inter_ = HouseAdOverlay::Open(std::move(request));
     PayRevenue(ad);
 }
 
