@@ -23,6 +23,8 @@
 #include "shell/Scenes.h"
 #include "shell/UIManager.h"
 
+#include "bench/BenchSupport.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -37,16 +39,6 @@ using namespace engine;
 namespace {
 
 constexpr int kComments = 8, kWarmupFrames = 240;
-
-double Ms(std::chrono::steady_clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
-
-double Percentile(std::vector<double> v, double p) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size())))];
-}
 
 LiveDish Dish(const char* record, std::initializer_list<std::pair<DecorType, int>> ingredients) {
     LiveDish dish{MukbangItemData::GetItem(record), {}};
@@ -134,20 +126,6 @@ Bench& Scene() {
     return b;
 }
 
-// The frame as plain SDL would draw it: the engine's clear, the quads, present.
-void BareFrame(SdlRenderBackend& backend, const std::vector<BareQuad>& quads,
-               BareScratch& scratch) {
-    SDL_Renderer* r = backend.NativeRenderer();
-    RectI vp = backend.Viewport();
-    SDL_Rect rect{vp.x, vp.y, vp.w, vp.h};
-    SDL_RenderSetViewport(r, &rect);
-    SDL_Color c = ToSdlColor(Runtime::Options().clearColor);
-    SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
-    SDL_RenderClear(r);
-    DrawBareQuads(r, quads, BareBatching::ByTexture, scratch);
-    SDL_RenderPresent(r);
-}
-
 void BM_LiveFrame(benchmark::State& state) {
     Bench& b = Scene();
     if (!b.ok) return state.SkipWithError(b.error.c_str());
@@ -166,9 +144,9 @@ void BM_LiveFrame(benchmark::State& state) {
         auto t1 = Clock::now();
         Runtime::Render(true);
         auto t2 = Clock::now();
-        update.push_back(Ms(t1 - t0));
-        render.push_back(Ms(t2 - t1));
-        total.push_back(Ms(t2 - t0));
+        update.push_back(bench::Ms(t1 - t0));
+        render.push_back(bench::Ms(t2 - t1));
+        total.push_back(bench::Ms(t2 - t0));
         state.SetIterationTime(std::chrono::duration<double>(t2 - t0).count());
         // The same frame again, recorded (untimed), and replayed by bare SDL.
         batches.clear();
@@ -177,15 +155,15 @@ void BM_LiveFrame(benchmark::State& state) {
         Runtime::Context().SetRecording(nullptr);
         std::vector<BareQuad> quads = BareQuadsFromBatches(batches, *b.backend);
         auto t3 = Clock::now();
-        BareFrame(*b.backend, quads, scratch);
-        bare.push_back(Ms(Clock::now() - t3));
+        bench::BareFrame(*b.backend, quads, scratch);
+        bare.push_back(bench::Ms(Clock::now() - t3));
     }
-    state.counters["update_ms"] = Percentile(update, 0.5);
-    state.counters["update_p95_ms"] = Percentile(update, 0.95);
-    state.counters["render_ms"] = Percentile(render, 0.5);
-    state.counters["render_p95_ms"] = Percentile(render, 0.95);
-    state.counters["frame_ms"] = Percentile(total, 0.5);
-    state.counters["bare_ms"] = Percentile(bare, 0.5);
+    state.counters["update_ms"] = bench::Percentile(update, 0.5);
+    state.counters["update_p95_ms"] = bench::Percentile(update, 0.95);
+    state.counters["render_ms"] = bench::Percentile(render, 0.5);
+    state.counters["render_p95_ms"] = bench::Percentile(render, 0.95);
+    state.counters["frame_ms"] = bench::Percentile(total, 0.5);
+    state.counters["bare_ms"] = bench::Percentile(bare, 0.5);
     state.counters["comments_moving"] =
         static_cast<double>(b.live->_virtualCommentCtrl->Showing().size());
     state.counters["draw_calls"] = Runtime::LastDrawStats().drawCalls;

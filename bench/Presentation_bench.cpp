@@ -20,6 +20,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 
+#include "bench/BenchSupport.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -53,17 +55,6 @@ protected:
             labels[i]->SetText("Score " + std::to_string(frame * (i + 1) * 7));
     }
 };
-
-double Ms(std::chrono::steady_clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
-
-// The value below which a share p of the samples lie.
-double Percentile(std::vector<double> v, double p) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size())))];
-}
 
 // Atlas sprites by name; the skeleton's part names (which the atlas may not have yet) fall back to
 // atlas pictures of similar size, so the skeleton draws real quads.
@@ -204,20 +195,6 @@ Bench& Scene() {
     return b;
 }
 
-// The frame as plain SDL would draw it: the engine's clear, the quads, present.
-void BareFrame(SdlRenderBackend& backend, const std::vector<BareQuad>& quads,
-               BareScratch& scratch) {
-    SDL_Renderer* r = backend.NativeRenderer();
-    RectI vp = backend.Viewport();
-    SDL_Rect rect{vp.x, vp.y, vp.w, vp.h};
-    SDL_RenderSetViewport(r, &rect);
-    SDL_Color c = ToSdlColor(Runtime::Options().clearColor);
-    SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
-    SDL_RenderClear(r);
-    DrawBareQuads(r, quads, BareBatching::ByTexture, scratch);
-    SDL_RenderPresent(r);
-}
-
 void BM_PresentationFrame(benchmark::State& state) {
     Bench& b = Scene();
     if (!b.ok) return state.SkipWithError(b.error.c_str());
@@ -242,20 +219,20 @@ void BM_PresentationFrame(benchmark::State& state) {
         std::vector<BareQuad> quads = BareQuadsFromBatches(batches, *b.backend);
         quadCount = quads.size();
         auto t3 = Clock::now();
-        BareFrame(*b.backend, quads, scratch);
+        bench::BareFrame(*b.backend, quads, scratch);
         auto t4 = Clock::now();
-        update.push_back(Ms(t1 - t0));
-        render.push_back(Ms(t2 - t1));
-        bare.push_back(Ms(t4 - t3));
+        update.push_back(bench::Ms(t1 - t0));
+        render.push_back(bench::Ms(t2 - t1));
+        bare.push_back(bench::Ms(t4 - t3));
         state.SetIterationTime(std::chrono::duration<double>(t2 - t0).count());
     }
-    state.counters["update_ms"] = Percentile(update, 0.5);
-    state.counters["update_p95_ms"] = Percentile(update, 0.95);
-    state.counters["render_ms"] = Percentile(render, 0.5);
-    state.counters["render_p95_ms"] = Percentile(render, 0.95);
-    const double bareMs = Percentile(bare, 0.5);
+    state.counters["update_ms"] = bench::Percentile(update, 0.5);
+    state.counters["update_p95_ms"] = bench::Percentile(update, 0.95);
+    state.counters["render_ms"] = bench::Percentile(render, 0.5);
+    state.counters["render_p95_ms"] = bench::Percentile(render, 0.95);
+    const double bareMs = bench::Percentile(bare, 0.5);
     state.counters["bare_ms"] = bareMs;
-    state.counters["render_vs_bare"] = bareMs > 0 ? Percentile(render, 0.5) / bareMs : 0;
+    state.counters["render_vs_bare"] = bareMs > 0 ? bench::Percentile(render, 0.5) / bareMs : 0;
     state.counters["draw_calls"] = Runtime::LastDrawStats().drawCalls;
     state.counters["quads"] = static_cast<double>(quadCount);
     // NOMCAST_BENCH_SHOTS=DIR keeps a picture of the last measured frame, to check the scene.
