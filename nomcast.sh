@@ -7,9 +7,11 @@ ROOT=$(pwd)
 PACKAGES=(build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
   libsdl2-mixer-dev nlohmann-json3-dev libfmt-dev libspdlog-dev libcli11-dev libgtest-dev
   libgmock-dev libbenchmark-dev fonts-quicksand xvfb xauth librsvg2-dev libcairo2-dev
-  clang-14 libclang-rt-14-dev sox clang-format)
+  clang-14 libclang-rt-14-dev sox clang-format ccache)
 
-JOBS=$(nproc 2>/dev/null || echo 2)
+JOBS=${NOMCAST_JOBS:-$(nproc 2>/dev/null || echo 2)}
+# Clones and worktrees share cache hits: paths under the checkout are hashed relative to it.
+export CCACHE_BASEDIR="$ROOT" CCACHE_NOHASHDIR=1
 
 install_missing() {
   local missing=()
