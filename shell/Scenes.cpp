@@ -18,6 +18,7 @@
 #include "shell/FadeTransition.h"
 #include "shell/GameManager.h"
 #include "shell/GameTimer.h"
+#include "shell/ItemDecorManager.h"
 #include "shell/LoadSceneUI.h"
 #include "shell/NotifyCtrl.h"
 #include "shell/ObjectPool.h"
@@ -106,6 +107,7 @@ GameObject* BuildGameManagers() {
     managers->AddComponent<Observer>();
     managers->AddComponent<ObjectPool>();
     managers->AddComponent<GameTimer>();
+    managers->AddComponent<ItemDecorManager>();
     return managers;
 }
 

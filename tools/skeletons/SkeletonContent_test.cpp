@@ -55,9 +55,34 @@ const std::vector<Expected> kExpected = {
     {"giftbox", {"idle", "open"}},
 };
 
-const std::vector<std::string> kHair = {"hair/0", "hair/1", "hair/2"};
-const std::vector<std::string> kBody = {"body/0", "body/1", "body/2"};
-const std::vector<std::string> kHats = {"hat/none", "hat/0", "hat/1", "hat/2"};
+// The wardrobe's looks as its catalogues list them ("no hat" first), so every item sold is a
+// skin that combines with every other.
+std::vector<std::string> CatalogueNames(const char* kind) {
+    std::vector<std::string> out;
+    auto text = FileSystem::ReadFile(std::string(NOMCAST_SOURCE_DIR) + "/assets/SO/ItemDecor/" +
+                                     kind + ".json");
+    if (!text) return out;
+    auto j = nlohmann::json::parse(*text, nullptr, false);
+    if (!j.is_object() || !j.contains("dataSkin")) return out;
+    std::vector<std::pair<int, std::string>> rows;
+    for (auto& row : j["dataSkin"])
+        rows.push_back({row.value("id", 0), row.value("name", std::string())});
+    std::sort(rows.begin(), rows.end());
+    for (auto& r : rows)
+        out.push_back(r.second);
+    return out;
+}
+
+const std::vector<std::string> kHair = CatalogueNames("hair");
+const std::vector<std::string> kBody = CatalogueNames("body");
+const std::vector<std::string> kHats = CatalogueNames("hat");
+
+TEST(StreamerWardrobe, CataloguesListTheLooksWithNoHatFirst) {
+    EXPECT_FALSE(kHair.empty());
+    EXPECT_FALSE(kBody.empty());
+    ASSERT_FALSE(kHats.empty());
+    EXPECT_EQ(kHats.front(), "hat/none");
+}
 
 TEST(SkeletonFiles, LoadWithoutErrorsAndHaveEveryAnimationTheGamePlays) {
     for (const Expected& e : kExpected) {

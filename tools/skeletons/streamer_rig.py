@@ -129,5 +129,5 @@ def dress(sk, skin, parts, hair=None, body=None):
             mirror = side == "R"
             sk.attach(skin, "upper" + side, "upper", P["streamer_outfit%d_upper" % body],
                       mirror=mirror)
-            fore = "streamer_forearm_sleeve" if body == 1 else "streamer_forearm"
+            fore = wardrobe.SLEEVES.get(body, ("streamer_forearm",))[0]
             sk.attach(skin, "fore" + side, "fore", P[fore], mirror=mirror)

@@ -1,0 +1,86 @@
+#pragma once
+// The wardrobe's scene singleton: the six catalogues (hair, body, hat, table, background, pet),
+// what the player owns and wears (kept in the save), and the streams item views listen to.
+// Equipping saves at once and posts "OnBuyDecorItem" (every place showing the wardrobe redraws)
+// and "OnChangePet".
+//
+// An empty equipped place means nothing is worn there; the look then falls back to the kind's
+// default (the lowest id: hair 0, body 0, no hat, the first table, room and pet). An equipped id
+// the catalogue does not know is skipped with a warning and the default is shown.
+//
+// A preview is a look tried on in the wardrobe before it is bought: it shows wherever the
+// wardrobe is drawn until it is cleared (the wardrobe clears it when it closes).
+#include "core/ItemDecorData.h"
+#include "engine/ui/Subject.h"
+#include "shell/SceneSingleton.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class DataManager;
+struct SkinSavegame;
+
+class ItemDecorManager : public SceneSingleton<ItemDecorManager> {
+public:
+    const DataItemDecor* DataHair() const { return Catalogue(TypeItemDecor::hair); }
+    const DataItemDecor* DataBody() const { return Catalogue(TypeItemDecor::body); }
+    const DataItemDecor* DataHat() const { return Catalogue(TypeItemDecor::hat); }
+    const DataItemDecor* DataTable() const { return Catalogue(TypeItemDecor::table); }
+    const DataItemDecor* DataBG() const { return Catalogue(TypeItemDecor::bg); }
+    const DataItemDecor* DataPet() const { return Catalogue(TypeItemDecor::pet); }
+    const DataItemDecor* Catalogue(TypeItemDecor type) const;
+    // Replaces a kind's catalogue (tests, tools); none clears it.
+    void SetCatalogue(TypeItemDecor type, std::optional<DataItemDecor> data);
+    // Loads every catalogue from its asset (also done at registration).
+    void LoadCatalogues();
+
+    // The kind's items, or null for a kind without catalogue.
+    const std::vector<ItemDecorData>* GetItemListByType(TypeItemDecor type) const;
+    const ItemDecorData* GetItemDecorData(TypeItemDecor type, int32_t id) const;
+    std::vector<ItemDecorData> GetItemByUnlockType(TypeItemDecor type,
+                                                   TypeUnlockItemDecor unlockType) const;
+    bool IsOwnerItem(TypeItemDecor type, int32_t id) const;
+    // The id worn in the kind's place: -1 when the place is empty, 0 for an unknown kind.
+    int32_t GetIdEquipCurrent(TypeItemDecor type) const;
+    void UnlockItem(TypeItemDecor type, int32_t id);
+    void SetEquip(TypeItemDecor type, int32_t id);
+    void UnlockAndEquipItem(TypeItemDecor type, int32_t id);
+
+    // The item shown for the kind: the preview if any, else what is worn, else the default.
+    const ItemDecorData* ShownItem(TypeItemDecor type) const;
+    // The item worn (not the preview), falling back to the default as above.
+    const ItemDecorData* EquippedItem(TypeItemDecor type) const;
+    // Skin names of the look shown (body, hat, hair), ready to combine on a skeleton.
+    std::array<std::string, 3> ShownCharacterSkins() const;
+
+    void SetPreview(TypeItemDecor type, int32_t id);
+    std::optional<int32_t> Preview(TypeItemDecor type) const;
+    bool HasPreview() const;
+    // Drops every preview and tells the item views (ResetPreview) and the places that draw the
+    // wardrobe ("OnBuyDecorItem") to redraw. Nothing when there was no preview.
+    void ClearPreview();
+
+    // The save the manager reads and writes: the running one unless a test set another.
+    DataManager* Data() const;
+    void SetData(DataManager* data) { _data = data; }
+
+    // The equipped item of this kind changed (the item views refresh their buttons).
+    engine::Subject<TypeItemDecor> EquipOtherItem;
+    // Item views refresh on it.
+    engine::Subject<bool> ResetPreview;
+
+protected:
+    void OnRegistration() override;
+
+private:
+    const ItemDecorData* Resolve(TypeItemDecor type, std::optional<int32_t> id) const;
+    std::optional<SkinSavegame>* EquippedEntry(TypeItemDecor type) const;
+    void Redraw();
+
+    std::array<std::shared_ptr<const DataItemDecor>, 6> _catalogues;
+    std::array<std::optional<int32_t>, 6> _preview;
+    DataManager* _data = nullptr;
+};
