@@ -112,6 +112,9 @@ int Main(int argc, char** argv) {
     b.renderer = o.renderer;
     b.width = o.width;
     b.height = o.height;
+    // A save report reads the folder without touching it; a game holds the folder for itself.
+    b.readOnly = o.printSave;
+    b.lockDataFolder = !o.printSave && !o.auditContent;
     if (!engine::EngineBoot::Start(b)) return 1;
     if (!services::ConfigureFromCommandLine(o.ads, o.remoteConfig))
         std::fprintf(stderr, "unknown --ads mode '%s'; ads fill\n", o.ads.c_str());

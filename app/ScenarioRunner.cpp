@@ -1,6 +1,7 @@
 #include "app/ScenarioRunner.h"
 
 #include "engine/core/FileSystem.h"
+#include "engine/core/JsonDepth.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Scene.h"
@@ -74,7 +75,7 @@ bool ScenarioRunner::MovePointer(Vec2 to, float seconds) {
 }
 
 bool ScenarioRunner::ValueMatches(const nlohmann::json& actual, const std::string& expected) {
-    auto parsed = nlohmann::json::parse(expected, nullptr, false);
+    auto parsed = engine::ParseJsonBounded(expected);
     if (!parsed.is_discarded()) {
         if (actual.is_number() && parsed.is_number())
             return std::fabs(actual.get<double>() - parsed.get<double>()) < 1e-6;

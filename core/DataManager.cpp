@@ -92,20 +92,39 @@ bool DataManager::TryLoad(const std::string& path, std::string& error) {
     }
     UserSavegame save;
     if (!ParseSave(*bytes, KEY, save, error)) return false;
+    ClampRanges(save);
     _savegame = std::move(save);
     return true;
 }
 
 std::string DataManager::SetAside(const std::string& path) {
-    for (int n = 1; n < 10000; ++n) {
-        std::string aside = path + ".bad-" + std::to_string(n);
-        if (FileSystem::Exists(aside)) continue;
-        if (!FileSystem::RenameFile(path, aside)) return {};
-        Log::Warning("Kept the unreadable file as {0}", aside);
-        return aside;
+    namespace fs = std::filesystem;
+    // Numbered after the newest kept file, so the numbers say which is newest.
+    fs::path target(path);
+    std::string prefix = target.filename().string() + ".bad-";
+    std::vector<std::pair<long, fs::path>> kept;
+    std::error_code ec;
+    fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+        std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) != 0) continue;
+        char* end = nullptr;
+        long n = std::strtol(name.c_str() + prefix.size(), &end, 10);
+        if (n > 0 && end && *end == '\0') kept.emplace_back(n, entry.path());
     }
-    Log::Error("Cannot set {0} aside: too many kept files", path);
-    return {};
+    std::sort(kept.begin(), kept.end());
+    long next = kept.empty() ? 1 : kept.back().first + 1;
+    std::string aside = path + ".bad-" + std::to_string(next);
+    if (FileSystem::Exists(aside) || !FileSystem::RenameFile(path, aside)) {
+        Log::Error("Cannot set the unreadable file {0} aside", path);
+        return {};
+    }
+    Log::Warning("Kept the unreadable file as {0}", aside);
+    // Keep only the newest few: a save damaged at every start must not fill the folder.
+    size_t excess = kept.size() + 1 > KeptBadFiles ? kept.size() + 1 - KeptBadFiles : 0;
+    for (size_t i = 0; i < excess; ++i)
+        FileSystem::Remove(kept[i].second.string());
+    return aside;
 }
 
 bool DataManager::RecoverFromBackup() {
@@ -141,7 +160,11 @@ void DataManager::LoadData() {
     std::string error;
     if (TryLoad(dataPath, error)) return;
     Log::Error("Cannot load the save {0}: {1}", dataPath, error);
-    SetAside(dataPath);
+    if (SetAside(dataPath).empty()) {
+        // What could not be moved away must not be overwritten: play on without saving.
+        _saveBlocked = true;
+        Log::Error("The save cannot be set aside; this run is not saved");
+    }
     if (RecoverFromBackup()) return;
     Log::Warning("Starting again from the default save");
     ResetData();
@@ -154,12 +177,16 @@ void DataManager::ResetData() {
 }
 
 bool DataManager::SaveData() {
+    if (_saveBlocked) {
+        _unsaved = true;
+        return false;
+    }
     if (!_keyValid || dataPath.empty()) {
         Log::Error("Cannot save the game: {0}", _keyValid ? "no data path" : "no valid save key");
         _unsaved = true;
         return false;
     }
-    std::string bytes = XOROperator(_savegame.ToJson(), KEY);
+    std::string bytes = XOROperator(_savegame.ToFileText(), KEY);
     engine::AtomicWriteOptions options{BackupSuffix, writeStepHook};
     if (!FileSystem::WriteFileAtomic(dataPath, bytes, options)) {
         Log::Error("Could not save the game to {0}; progress stays in memory and is written with "
@@ -170,6 +197,59 @@ bool DataManager::SaveData() {
     }
     _unsaved = false;
     return true;
+}
+
+void DataManager::ClampRanges(UserSavegame& save) const {
+    auto& level = save.LevelSavegame;
+    int maxLevel = _levelSO ? _levelSO->MaxLevel().value_or(1) : std::numeric_limits<int>::max();
+    int minLevel = _levelSO && !_levelSO->LevelDatas.empty() ? _levelSO->LevelDatas.front().Level : 1;
+    auto clampLogged = [](int32_t& v, int32_t lo, int32_t hi, const char* what) {
+        int32_t c = std::clamp(v, lo, std::max(lo, hi));
+        if (c == v) return;
+        Log::Warning("Save value {0} = {1} is out of range; using {2}", what, v, c);
+        v = c;
+    };
+    clampLogged(level.Level, minLevel, maxLevel, "Level");
+    clampLogged(level.Exp, 0, std::numeric_limits<int32_t>::max(), "Exp");
+    clampLogged(save.CurrencySavegame.CoinsAmount, 0, std::numeric_limits<int32_t>::max(),
+                "CoinsAmount");
+    clampLogged(save.MailSavegame.Exp, 0, std::numeric_limits<int32_t>::max(), "MailSavegame.Exp");
+    // Entries whose kind or id no catalogue can hold are dropped, never trusted.
+    auto dropLogged = [](auto& list, auto bad, const char* what) {
+        size_t before = list.size();
+        list.erase(std::remove_if(list.begin(), list.end(), bad), list.end());
+        if (list.size() != before)
+            Log::Warning("Dropped {0} out-of-range entries of {1}", before - list.size(), what);
+    };
+    dropLogged(save.DecorSavegames.Decors,
+               [](const DecorSavegame& d) {
+                   auto k = static_cast<int32_t>(d.DecorType);
+                   return d.Id < 0 || k < 0 || k > static_cast<int32_t>(DecorType::Water);
+               },
+               "DecorSavegames");
+    auto badSkin = [](const SkinSavegame& s) {
+        auto k = static_cast<int32_t>(s.Type);
+        return k < 0 || k > static_cast<int32_t>(TypeItemDecor::pet);
+    };
+    dropLogged(save.SkinSavegames.Skins, badSkin, "SkinSavegames");
+    auto& sk = save.SkinSavegames;
+    for (auto* e : {&sk.EquippedHair, &sk.EquippedBody, &sk.EquippedHat, &sk.EquippedBackground,
+                    &sk.EquippedTable, &sk.EquippedPet})
+        if (*e && badSkin(**e)) {
+            Log::Warning("Dropped an equipped wardrobe entry of unknown kind {0}",
+                         static_cast<int32_t>((*e)->Type));
+            e->reset();
+        }
+    auto badRoom = [](const RoomSavegame& r) {
+        auto k = static_cast<int32_t>(r.Type);
+        return r.Id < 0 || k < 0 || k > static_cast<int32_t>(TypeRoomDecor::pillow);
+    };
+    dropLogged(save.SkinRoomSavegames.Skins, badRoom, "SkinRoomSavegames");
+    int mailKinds = _mailTable ? static_cast<int>(_mailTable->ItemMailDatas.size()) : -1;
+    dropLogged(save.MailSavegame.MailIds,
+               [mailKinds](int32_t id) { return id < 0 || (mailKinds >= 0 && id >= mailKinds); },
+               "MailSavegame.MailIds");
+    Migrate(save);
 }
 
 // ---- progression -----------------------------------------------------------------------------

@@ -4,8 +4,10 @@
 //
 // The file is "data.dat" in the data folder, the tree's JSON scrambled with KEY. Every write is
 // atomic and keeps the previous file as "data.dat.bak". A file that does not load is never
-// overwritten: it is set aside as "data.dat.bad-<n>", then the backup is tried, and only then the
-// default save. A failed write keeps the tree in memory; the next change writes again.
+// overwritten: it is set aside as "data.dat.bad-<n>" (the newest five are kept), then the backup is
+// tried, and only then the default save; when it cannot be set aside, nothing is saved this run.
+// The file carries a checksum of its text; a mismatch counts as unreadable. Loaded values are
+// range-checked. A failed write keeps the tree in memory; the next change writes again.
 //
 // A plain object: the scene component that registers it wraps one, and tests drive it directly.
 #include "core/DataMailReward.h"
@@ -27,6 +29,7 @@ public:
     static constexpr int TargetFrameRate = 60;
     static constexpr int MailGiftLevel = 3; // mail gifts start at this level
     static constexpr int MailGiftLimit = 5; // no new gift while this many mails wait
+    static constexpr size_t KeptBadFiles = 5; // unreadable files kept aside, newest first
 
     // KEY comes from the settings asset (GameSettings).
     DataManager();
@@ -107,10 +110,14 @@ private:
     bool RecoverFromBackup();
     static std::string SetAside(const std::string& path);
     void NotifyCoin();
+    // Values a loaded file may hold but the game cannot: the level clamped to the level table,
+    // experience and coins to zero or more, entries of unknown kinds or ids dropped. Each logged.
+    void ClampRanges(UserSavegame& save) const;
 
     UserSavegame _savegame;
     std::shared_ptr<const LevelSO> _levelSO;
     std::shared_ptr<const DataMailReward> _mailTable;
     bool _keyValid = false;
     bool _unsaved = false;
+    bool _saveBlocked = false; // an unreadable file could not be set aside: never overwrite it
 };

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <unistd.h>
 
 namespace {
 using engine::LogCapture;
@@ -50,7 +51,7 @@ TEST_F(DataManagerFile, LoadsAnExistingFileAndWritesNothing) {
 TEST_F(DataManagerFile, TheFileIsTheScrambledCompactJson) {
     DataManager dm = Make();
     dm.LoadData();
-    EXPECT_EQ(DataManager::XOROperator(ReadRaw(), Key), dm.Savegame().ToJson());
+    EXPECT_EQ(DataManager::XOROperator(ReadRaw(), Key), dm.Savegame().ToFileText());
     EXPECT_EQ(ReadRaw().find("UserInfo"), std::string::npos) << "the file must not be plain JSON";
 }
 
@@ -262,7 +263,7 @@ TEST_F(DataManagerFile, AFailedWriteKeepsTheOldFileAndRetriesWithTheNextChange) 
     ASSERT_TRUE(dm.SaveData());
     std::string before = ReadRaw();
     // A folder where the temporary file goes makes every write fail, as a full disk would.
-    std::filesystem::create_directory(Path("data.dat.tmp"));
+    std::filesystem::create_directory(Path("data.dat.tmp-" + std::to_string(::getpid())));
     {
         LogCapture log;
         dm.AddCoin(20);
@@ -271,7 +272,7 @@ TEST_F(DataManagerFile, AFailedWriteKeepsTheOldFileAndRetriesWithTheNextChange) 
     EXPECT_EQ(ReadRaw(), before);
     EXPECT_EQ(dm.CurrencySavegame().CoinsAmount, 120);
     EXPECT_TRUE(dm.HasUnsavedChanges());
-    std::filesystem::remove(Path("data.dat.tmp"));
+    std::filesystem::remove(Path("data.dat.tmp-" + std::to_string(::getpid())));
     dm.AddCoin(5);
     EXPECT_FALSE(dm.HasUnsavedChanges());
     EXPECT_EQ(ReadSave(), Save(125));
@@ -307,7 +308,7 @@ TEST_F(DataManagerFile, TheKeyComesFromTheSettingsAsset) {
     EXPECT_EQ(dm.KEY, "NMC7Q4");
     dm.SetDataFolder(folder);
     dm.LoadData();
-    EXPECT_EQ(DataManager::XOROperator(ReadRaw(), "NMC7Q4"), dm.Savegame().ToJson());
+    EXPECT_EQ(DataManager::XOROperator(ReadRaw(), "NMC7Q4"), dm.Savegame().ToFileText());
 }
 
 TEST_F(DataManagerFile, RegistrationUsesTheEngineDataFolder) {

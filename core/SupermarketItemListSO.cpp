@@ -1,6 +1,7 @@
 #include "core/SupermarketItemListSO.h"
 
 #include "engine/core/AssetStore.h"
+#include "engine/core/JsonDepth.h"
 #include "engine/core/JsonNumber.h"
 #include "engine/core/Log.h"
 
@@ -25,7 +26,7 @@ std::optional<std::vector<std::string>> ReadListPaths(const std::string& path,
 }
 
 std::optional<nlohmann::json> ReadTableRows(const std::string& text) {
-    auto j = nlohmann::json::parse(text, nullptr, false);
+    auto j = engine::ParseJsonBounded(text);
     if (j.is_discarded() || !j.is_object() || !j.contains("Items") || !j["Items"].is_array()) {
         engine::Log::Warning("The table is not a JSON object with an Items array");
         return std::nullopt;

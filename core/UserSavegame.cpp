@@ -1,12 +1,17 @@
 #include "core/UserSavegame.h"
 
+#include "engine/core/JsonDepth.h"
+
 #include <fmt/format.h>
+#include <zlib.h>
 #include <nlohmann/json.hpp>
 
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <string_view>
+#include <type_traits>
 
 namespace {
 using json = nlohmann::json;
@@ -80,63 +85,125 @@ template <typename E> int32_t Num(E e) {
     return static_cast<int32_t>(e);
 }
 
-void Write(Writer& w, const char* key, const SkinSavegame& s) {
-    w.Begin(key).Int("Id", s.Id).Int("Type", Num(s.Type)).End();
+} // namespace
+
+// ---- the field lists -------------------------------------------------------------------------
+// One list per record, in file order, walked by both the writer and the reader: a field added
+// here is written and read, and the two can never disagree on a name or an order.
+
+namespace {
+
+template <typename S, typename T>
+concept Is = std::is_same_v<std::remove_const_t<S>, T>;
+
+template <typename V, Is<UserInfo> S> void Fields(V& v, S& s) {
+    v("UserName", s.UserName);
 }
-void Write(Writer& w, const char* key, const RoomSavegame& s) {
-    w.Begin(key).Int("Id", s.Id).Int("Type", Num(s.Type)).End();
+template <typename V, Is<LevelSavegame> S> void Fields(V& v, S& s) {
+    v("Level", s.Level);
+    v("Exp", s.Exp);
 }
-void Write(Writer& w, const char* key, const DecorSavegame& s) {
-    w.Begin(key).Int("Id", s.Id).Int("DecorType", Num(s.DecorType)).End();
+template <typename V, Is<CurrencySavegame> S> void Fields(V& v, S& s) {
+    v("CoinsAmount", s.CoinsAmount);
 }
-void Write(Writer& w, const char* key, const DailyTasksSavegame& t) {
-    w.Begin(key)
-        .Int("TaskId", t.TaskId)
-        .Float("ProgressOnTask", t.ProgressOnTask)
-        .Bool("isComplete", t.isComplete)
-        .Bool("isClaim", t.isClaim)
-        .End();
+template <typename V, Is<DecorSavegame> S> void Fields(V& v, S& s) {
+    v("Id", s.Id);
+    v("DecorType", s.DecorType);
 }
-void Write(Writer& w, const char* key, int32_t v) {
-    w.Int(key, v);
+template <typename V, Is<DecorCollectionSavegame> S> void Fields(V& v, S& s) {
+    v("Decors", s.Decors);
 }
-template <typename T> void Write(Writer& w, const char* key, const std::optional<T>& v) {
-    if (v)
-        Write(w, key, *v);
-    else
-        w.Null(key);
+template <typename V, Is<SkinSavegame> S> void Fields(V& v, S& s) {
+    v("Id", s.Id);
+    v("Type", s.Type);
 }
-template <typename T> void WriteList(Writer& w, const char* key, const std::vector<T>& list) {
-    w.BeginList(key);
-    for (auto& v : list)
-        Write(w, nullptr, v);
-    w.EndList();
+template <typename V, Is<SkinCollectionSavegame> S> void Fields(V& v, S& s) {
+    v("Skins", s.Skins);
+    v("EquippedHair", s.EquippedHair);
+    v("EquippedBody", s.EquippedBody);
+    v("EquippedHat", s.EquippedHat);
+    v("EquippedBackground", s.EquippedBackground);
+    v("EquippedTable", s.EquippedTable);
+    v("EquippedPet", s.EquippedPet);
+}
+template <typename V, Is<RoomSavegame> S> void Fields(V& v, S& s) {
+    v("Id", s.Id);
+    v("Type", s.Type);
+}
+template <typename V, Is<SkinRoomCollectionSavegame> S> void Fields(V& v, S& s) {
+    v("Skins", s.Skins);
+    v("EquippedBackground", s.EquippedBackground);
+    v("EquippedNightstand", s.EquippedNightstand);
+    v("EquippedTree", s.EquippedTree);
+    v("EquippedTable", s.EquippedTable);
+    v("EquippedChair", s.EquippedChair);
+    v("EquippedFloor", s.EquippedFloor);
+    v("EquippedWalllight", s.EquippedWalllight);
+    v("EquippedPillow", s.EquippedPillow);
+}
+template <typename V, Is<DailyTasksSavegame> S> void Fields(V& v, S& s) {
+    v("TaskId", s.TaskId);
+    v("ProgressOnTask", s.ProgressOnTask);
+    v("isComplete", s.isComplete);
+    v("isClaim", s.isClaim);
+}
+template <typename V, Is<TasksSavegame> S> void Fields(V& v, S& s) {
+    v("TotalCompletedTasks", s.TotalCompletedTasks);
+    v("DailyTasksSavegame", s.DailyTasksSavegame);
+    v("LastTimeGenerated", s.LastTimeGenerated);
+}
+template <typename V, Is<DailySavegame> S> void Fields(V& v, S& s) {
+    v("isFirstTimeLogin", s.isFirstTimeLogin);
+    v("TotalDayLogin", s.TotalDayLogin);
+}
+template <typename V, Is<MailSavegame> S> void Fields(V& v, S& s) {
+    v("Exp", s.Exp);
+    v("MailIds", s.MailIds);
+}
+template <typename V, Is<UserSavegame> S> void Fields(V& v, S& s) {
+    v("UserInfo", s.UserInfo);
+    v("LevelSavegame", s.LevelSavegame);
+    v("CurrencySavegame", s.CurrencySavegame);
+    v("DecorSavegames", s.DecorSavegames);
+    v("SkinSavegames", s.SkinSavegames);
+    v("TasksSavegame", s.TasksSavegame);
+    v("DailySavegame", s.DailySavegame);
+    v("MailSavegame", s.MailSavegame);
+    v("SkinRoomSavegames", s.SkinRoomSavegames);
 }
 
-void Write(Writer& w, const SkinCollectionSavegame& s) {
-    w.Begin("SkinSavegames");
-    WriteList(w, "Skins", s.Skins);
-    Write(w, "EquippedHair", s.EquippedHair);
-    Write(w, "EquippedBody", s.EquippedBody);
-    Write(w, "EquippedHat", s.EquippedHat);
-    Write(w, "EquippedBackground", s.EquippedBackground);
-    Write(w, "EquippedTable", s.EquippedTable);
-    Write(w, "EquippedPet", s.EquippedPet);
-    w.End();
-}
-void Write(Writer& w, const SkinRoomCollectionSavegame& s) {
-    w.Begin("SkinRoomSavegames");
-    WriteList(w, "Skins", s.Skins);
-    Write(w, "EquippedBackground", s.EquippedBackground);
-    Write(w, "EquippedNightstand", s.EquippedNightstand);
-    Write(w, "EquippedTree", s.EquippedTree);
-    Write(w, "EquippedTable", s.EquippedTable);
-    Write(w, "EquippedChair", s.EquippedChair);
-    Write(w, "EquippedFloor", s.EquippedFloor);
-    Write(w, "EquippedWalllight", s.EquippedWalllight);
-    Write(w, "EquippedPillow", s.EquippedPillow);
-    w.End();
-}
+// Walks a field list into the writer; a null key writes a list element.
+struct WriteVisitor {
+    Writer& w;
+
+    void operator()(const char* key, int32_t v) { w.Int(key, v); }
+    void operator()(const char* key, bool v) { w.Bool(key, v); }
+    void operator()(const char* key, float v) { w.Float(key, v); }
+    void operator()(const char* key, const std::string& v) { w.Text(key, v); }
+    void operator()(const char* key, const DateTime& v) { w.Text(key, v.ToIso()); }
+    template <typename E>
+    requires std::is_enum_v<E>
+    void operator()(const char* key, E v) { w.Int(key, Num(v)); }
+    template <typename T> void operator()(const char* key, const std::optional<T>& v) {
+        if (v)
+            (*this)(key, *v);
+        else
+            w.Null(key);
+    }
+    template <typename T> void operator()(const char* key, const std::vector<T>& list) {
+        w.BeginList(key);
+        for (const auto& e : list)
+            (*this)(nullptr, e);
+        w.EndList();
+    }
+    template <typename T>
+    requires std::is_class_v<T>
+    void operator()(const char* key, const T& record) {
+        w.Begin(key);
+        Fields(*this, record);
+        w.End();
+    }
+};
 
 // ---- reading ---------------------------------------------------------------------------------
 
@@ -197,24 +264,28 @@ void ReadValue(const json& v, const char* name, E& out) {
     out = static_cast<E>(n);
 }
 
-// Every record reader, declared before the generic readers that call them.
-void ReadRecord(const json& o, SkinSavegame& s);
-void ReadRecord(const json& o, RoomSavegame& s);
-void ReadRecord(const json& o, DecorSavegame& s);
-void ReadRecord(const json& o, DailyTasksSavegame& s);
-void ReadRecord(const json& o, UserInfo& u);
-void ReadRecord(const json& o, LevelSavegame& l);
-void ReadRecord(const json& o, CurrencySavegame& c);
-void ReadRecord(const json& o, DecorCollectionSavegame& d);
-void ReadRecord(const json& o, SkinCollectionSavegame& s);
-void ReadRecord(const json& o, SkinRoomCollectionSavegame& s);
-void ReadRecord(const json& o, TasksSavegame& t);
-void ReadRecord(const json& o, DailySavegame& d);
-void ReadRecord(const json& o, MailSavegame& m);
+template <typename T> void ReadValue(const json& v, const char* name, std::optional<T>& out);
+template <typename T> void ReadValue(const json& v, const char* name, std::vector<T>& out);
+template <typename T>
+requires std::is_class_v<T>
+void ReadValue(const json& v, const char* name, T& out);
 
-template <typename T> void ReadValue(const json& v, const char* name, T& out) {
+// Walks a field list over a JSON record: a member the text has is read into its field, a missing
+// or null member leaves the zero value.
+struct ReadVisitor {
+    const json& obj;
+
+    template <typename T> void operator()(const char* name, T& out) {
+        if (const json* v = Member(obj, name)) ReadValue(*v, name, out);
+    }
+};
+
+template <typename T>
+requires std::is_class_v<T>
+void ReadValue(const json& v, const char* name, T& out) {
     if (!v.is_object()) Fail(name, "a record");
-    ReadRecord(v, out);
+    ReadVisitor r{v};
+    Fields(r, out);
 }
 template <typename T> void ReadValue(const json& v, const char* name, std::optional<T>& out) {
     out.emplace();
@@ -229,123 +300,64 @@ template <typename T> void ReadValue(const json& v, const char* name, std::vecto
         if (!e.is_null()) ReadValue(e, name, out.back());
     }
 }
-
-// Reads one member into out when the text has it; leaves the zero value otherwise.
-template <typename T> void Read(const json& obj, const char* name, T& out) {
-    if (const json* v = Member(obj, name)) ReadValue(*v, name, out);
-}
-
-void ReadRecord(const json& o, SkinSavegame& s) {
-    Read(o, "Id", s.Id);
-    Read(o, "Type", s.Type);
-}
-void ReadRecord(const json& o, RoomSavegame& s) {
-    Read(o, "Id", s.Id);
-    Read(o, "Type", s.Type);
-}
-void ReadRecord(const json& o, DecorSavegame& s) {
-    Read(o, "Id", s.Id);
-    Read(o, "DecorType", s.DecorType);
-}
-void ReadRecord(const json& o, DailyTasksSavegame& t) {
-    Read(o, "TaskId", t.TaskId);
-    Read(o, "ProgressOnTask", t.ProgressOnTask);
-    Read(o, "isComplete", t.isComplete);
-    Read(o, "isClaim", t.isClaim);
-}
-void ReadRecord(const json& o, UserInfo& u) {
-    Read(o, "UserName", u.UserName);
-}
-void ReadRecord(const json& o, LevelSavegame& l) {
-    Read(o, "Level", l.Level);
-    Read(o, "Exp", l.Exp);
-}
-void ReadRecord(const json& o, CurrencySavegame& c) {
-    Read(o, "CoinsAmount", c.CoinsAmount);
-}
-void ReadRecord(const json& o, DecorCollectionSavegame& d) {
-    Read(o, "Decors", d.Decors);
-}
-void ReadRecord(const json& o, SkinCollectionSavegame& s) {
-    Read(o, "Skins", s.Skins);
-    Read(o, "EquippedHair", s.EquippedHair);
-    Read(o, "EquippedBody", s.EquippedBody);
-    Read(o, "EquippedHat", s.EquippedHat);
-    Read(o, "EquippedBackground", s.EquippedBackground);
-    Read(o, "EquippedTable", s.EquippedTable);
-    Read(o, "EquippedPet", s.EquippedPet);
-}
-void ReadRecord(const json& o, SkinRoomCollectionSavegame& s) {
-    Read(o, "Skins", s.Skins);
-    Read(o, "EquippedBackground", s.EquippedBackground);
-    Read(o, "EquippedNightstand", s.EquippedNightstand);
-    Read(o, "EquippedTree", s.EquippedTree);
-    Read(o, "EquippedTable", s.EquippedTable);
-    Read(o, "EquippedChair", s.EquippedChair);
-    Read(o, "EquippedFloor", s.EquippedFloor);
-    Read(o, "EquippedWalllight", s.EquippedWalllight);
-    Read(o, "EquippedPillow", s.EquippedPillow);
-}
-void ReadRecord(const json& o, TasksSavegame& t) {
-    Read(o, "TotalCompletedTasks", t.TotalCompletedTasks);
-    Read(o, "DailyTasksSavegame", t.DailyTasksSavegame);
-    Read(o, "LastTimeGenerated", t.LastTimeGenerated);
-}
-void ReadRecord(const json& o, DailySavegame& d) {
-    Read(o, "isFirstTimeLogin", d.isFirstTimeLogin);
-    Read(o, "TotalDayLogin", d.TotalDayLogin);
-}
-void ReadRecord(const json& o, MailSavegame& m) {
-    Read(o, "Exp", m.Exp);
-    Read(o, "MailIds", m.MailIds);
-}
-void ReadRecord(const json& o, UserSavegame& s) {
-    Read(o, "UserInfo", s.UserInfo);
-    Read(o, "LevelSavegame", s.LevelSavegame);
-    Read(o, "CurrencySavegame", s.CurrencySavegame);
-    Read(o, "DecorSavegames", s.DecorSavegames);
-    Read(o, "SkinSavegames", s.SkinSavegames);
-    Read(o, "TasksSavegame", s.TasksSavegame);
-    Read(o, "DailySavegame", s.DailySavegame);
-    Read(o, "MailSavegame", s.MailSavegame);
-    Read(o, "SkinRoomSavegames", s.SkinRoomSavegames);
-}
 } // namespace
 
 std::string UserSavegame::ToJson() const {
     Writer w;
     w.out.reserve(1024);
-    w.Begin();
-    w.Begin("UserInfo").Text("UserName", UserInfo.UserName).End();
-    w.Begin("LevelSavegame").Int("Level", LevelSavegame.Level).Int("Exp", LevelSavegame.Exp).End();
-    w.Begin("CurrencySavegame").Int("CoinsAmount", CurrencySavegame.CoinsAmount).End();
-    w.Begin("DecorSavegames");
-    WriteList(w, "Decors", DecorSavegames.Decors);
-    w.End();
-    Write(w, SkinSavegames);
-    w.Begin("TasksSavegame").Int("TotalCompletedTasks", TasksSavegame.TotalCompletedTasks);
-    WriteList(w, "DailyTasksSavegame", TasksSavegame.DailyTasksSavegame);
-    w.Text("LastTimeGenerated", TasksSavegame.LastTimeGenerated.ToIso()).End();
-    w.Begin("DailySavegame")
-        .Bool("isFirstTimeLogin", DailySavegame.isFirstTimeLogin)
-        .Int("TotalDayLogin", DailySavegame.TotalDayLogin)
-        .End();
-    w.Begin("MailSavegame").Int("Exp", MailSavegame.Exp);
-    WriteList(w, "MailIds", MailSavegame.MailIds);
-    w.End();
-    Write(w, SkinRoomSavegames);
-    w.End();
+    WriteVisitor v{w};
+    v(nullptr, *this);
     return std::move(w.out);
+}
+
+namespace {
+constexpr std::string_view kChecksumKey = ",\"Checksum\":\"";
+
+std::string ChecksumOf(std::string_view body) {
+    uLong crc = crc32(0L, Z_NULL, 0);
+    crc = crc32(crc, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size()));
+    return fmt::format("{:08x}", static_cast<uint32_t>(crc));
+}
+
+// A text that carries a checksum ends with ,"Checksum":"<8 hex digits>"} and the digits are the
+// CRC-32 of the text before that member, closed with its brace.
+void CheckChecksum(const std::string& text, const json& stored) {
+    if (!stored.is_string()) throw FormatError("member Checksum is not a text");
+    const size_t tail = kChecksumKey.size() + 8 + 2; // digits, closing quote and brace
+    if (text.size() < tail + 1 || text.compare(text.size() - 2, 2, "\"}") != 0)
+        throw FormatError("the checksum is not the last member");
+    size_t at = text.size() - tail;
+    if (text.compare(at, kChecksumKey.size(), kChecksumKey) != 0)
+        throw FormatError("the checksum is not the last member");
+    std::string body = text.substr(0, at) + "}";
+    if (text.compare(at + kChecksumKey.size(), 8, ChecksumOf(body)) != 0)
+        throw FormatError("the checksum does not match the text");
+}
+} // namespace
+
+std::string UserSavegame::ToFileText() const {
+    std::string body = ToJson();
+    std::string sum = ChecksumOf(body);
+    body.pop_back(); // the tree's closing brace
+    body.append(kChecksumKey).append(sum).append("\"}");
+    return body;
 }
 
 bool UserSavegame::FromJson(const std::string& text, UserSavegame& out, std::string& error) {
     try {
+        if (!engine::JsonDepthWithin(text))
+            throw FormatError(fmt::format("nested deeper than {0}", engine::kJsonMaxDepth));
         json j = json::parse(text);
         if (!j.is_object()) throw FormatError("the save is not a record");
-        out = UserSavegame{};
-        ReadRecord(j, out);
+        if (auto it = j.find("Checksum"); it != j.end()) CheckChecksum(text, *it);
+        // Records without which the progress cannot be trusted: a damaged member name must not
+        // read as level 0 or no coins.
+        for (const char* required : {"LevelSavegame", "CurrencySavegame"})
+            if (!Member(j, required)) throw FormatError(fmt::format("{0} is missing", required));
         const json* skins = Member(j, "SkinSavegames");
         if (!skins || !Member(*skins, "Skins")) throw FormatError("SkinSavegames.Skins is missing");
+        out = UserSavegame{};
+        ReadValue(j, "save", out);
         return true;
     } catch (const std::exception& e) {
         error = e.what();

@@ -118,7 +118,13 @@ struct UserSavegame {
     // Compact UTF-8 JSON in field order. Text that is not valid UTF-8 is written with
     // replacement characters rather than failing.
     std::string ToJson() const;
+    // What the file stores: ToJson with one more, last member "Checksum", the CRC-32 of the
+    // ToJson text as 8 hex digits. Readers that do not know the member ignore it.
+    std::string ToFileText() const;
     // Parses a tree; on failure returns false and says why in error (out is left unspecified).
-    // The owned wardrobe list must be present: loading walks it to make sure a pet is owned.
+    // Refused: nesting deeper than the JSON limit, a checksum that does not match (a text without
+    // one, written by older builds, is read as it is), and a text without LevelSavegame,
+    // CurrencySavegame or SkinSavegames.Skins (loading walks the wardrobe list to make sure a pet
+    // is owned).
     static bool FromJson(const std::string& text, UserSavegame& out, std::string& error);
 };

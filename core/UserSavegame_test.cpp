@@ -62,7 +62,7 @@ TEST(UserSavegame, RoundTripsEveryField) {
 TEST(UserSavegame, IgnoresUnknownMembersAndKeepsZeroForMissingOnes) {
     UserSavegame s = Parse(R"({"Extra":[1,{"a":2}],"LevelSavegame":{"Level":3,"Bonus":9},)"
                            R"("SkinSavegames":{"Skins":[{"Id":2}],"EquippedHat":null},)"
-                           R"("MailSavegame":null,"UserInfo":{}})");
+                           R"("MailSavegame":null,"UserInfo":{},"CurrencySavegame":{}})");
     EXPECT_EQ(s.LevelSavegame.Level, 3);
     EXPECT_EQ(s.LevelSavegame.Exp, 0);
     EXPECT_EQ(s.CurrencySavegame.CoinsAmount, 0);
@@ -76,7 +76,7 @@ TEST(UserSavegame, IgnoresUnknownMembersAndKeepsZeroForMissingOnes) {
 }
 
 TEST(UserSavegame, KeepsEnumerationNumbersItDoesNotName) {
-    UserSavegame s = Parse(R"({"SkinSavegames":{"Skins":[{"Id":1,"Type":42}]}})");
+    UserSavegame s = Parse(R"({"LevelSavegame":{},"CurrencySavegame":{},"SkinSavegames":{"Skins":[{"Id":1,"Type":42}]}})");
     EXPECT_EQ(static_cast<int>(s.SkinSavegames.Skins[0].Type), 42);
     EXPECT_NE(s.ToJson().find(R"({"Id":1,"Type":42})"), std::string::npos);
 }

@@ -1,5 +1,7 @@
 #include "services/NativeAdData.h"
 
+#include "engine/core/JsonDepth.h"
+#include "engine/core/Log.h"
 #include "services/RemoteValue.h"
 
 #include <nlohmann/json.hpp>
@@ -15,7 +17,9 @@ template <typename T> bool Field(const nlohmann::json& j, const char* name, T& o
 } // namespace
 
 std::optional<NativeAdData> ParseNativeAdData(const std::string& json) {
-    auto j = nlohmann::json::parse(json, nullptr, false);
+    bool tooDeep = false;
+    auto j = engine::ParseJsonBounded(json, &tooDeep);
+    if (tooDeep) engine::Log::Warning("Native ad answer nested too deep; ignored");
     if (j.is_discarded() || !j.is_object()) return std::nullopt;
     NativeAdData d;
     bool ok = Field(j, "id", d.id) && Field(j, "title", d.title) &&
@@ -34,7 +38,9 @@ std::string NativeAdDataToJson(const NativeAdData& d) {
 }
 
 std::optional<AdInfo> ParseRevenueJson(const std::string& json) {
-    auto j = nlohmann::json::parse(json, nullptr, false);
+    bool tooDeep = false;
+    auto j = engine::ParseJsonBounded(json, &tooDeep);
+    if (tooDeep) engine::Log::Warning("Ad revenue answer nested too deep; ignored");
     if (j.is_discarded() || !j.is_object()) return std::nullopt;
     AdInfo info;
     auto rev = j.find("revenue");

@@ -1,6 +1,7 @@
 #include "services/RemoteConfigService.h"
 
 #include "engine/core/FileSystem.h"
+#include "engine/core/JsonDepth.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 
@@ -54,7 +55,11 @@ void LocalRemoteConfig::SetServerValues(std::map<std::string, std::string> value
 
 bool LocalRemoteConfig::ParseValuesFile(const std::string& text,
                                         std::map<std::string, std::string>& out) {
-    auto j = nlohmann::json::parse(text, nullptr, false);
+    // Values are dumped back to text below, which recurses: refuse deep files before that.
+    bool tooDeep = false;
+    auto j = engine::ParseJsonBounded(text, &tooDeep);
+    if (tooDeep)
+        engine::Log::Warning("Remote values nested deeper than {0}; ignored", engine::kJsonMaxDepth);
     if (j.is_discarded() || !j.is_object()) return false;
     out.clear();
     for (auto& [key, value] : j.items())

@@ -1,6 +1,7 @@
 #include "engine/core/AssetStore.h"
 
 #include "engine/core/FileSystem.h"
+#include "engine/core/JsonDepth.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -64,7 +65,12 @@ std::optional<nlohmann::json> AssetStore::LoadJson(const std::string& path) {
         Log::Error("Data asset unreadable: {0}", path);
         return std::nullopt;
     }
-    auto j = nlohmann::json::parse(*text, nullptr, false);
+    bool tooDeep = false;
+    auto j = ParseJsonBounded(*text, &tooDeep);
+    if (tooDeep) {
+        Log::Error("Malformed asset {0}: nested deeper than {1}", path, kJsonMaxDepth);
+        return std::nullopt;
+    }
     if (j.is_discarded()) {
         Log::Error("Malformed asset {0}: not valid JSON", path);
         return std::nullopt;

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -14,6 +15,13 @@ namespace engine {
 namespace fs = std::filesystem;
 
 std::optional<std::string> FileSystem::ReadFile(const std::string& path) {
+    std::error_code ec;
+    auto status = fs::status(path, ec);
+    if (ec || !fs::exists(status)) return std::nullopt;
+    if (!fs::is_regular_file(status)) {
+        Log::Warning("Not a regular file, not read: {0}", path);
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream ss;
@@ -49,14 +57,17 @@ void FlushDir(const std::string& path) {
 bool FileSystem::WriteFileAtomic(const std::string& path, const std::string& data,
                                  const AtomicWriteOptions& options) {
     auto proceed = [&](WriteStep s) { return !options.stepHook || options.stepHook(s); };
-    std::string tmp = path + ".tmp";
+    auto fail = [&](const char* what, const std::string& file) {
+        if (options.logFailures) Log::Error("Cannot {0} {1}: {2}", what, file, std::strerror(errno));
+    };
+    std::string tmp = path + ".tmp-" + std::to_string(::getpid());
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
-        Log::Error("Cannot write {0}: {1}", tmp, std::strerror(errno));
+        fail("write", tmp);
         return false;
     }
     if (!WriteAll(fd, data)) {
-        Log::Error("Cannot write {0}: {1}", tmp, std::strerror(errno));
+        fail("write", tmp);
         ::close(fd);
         ::unlink(tmp.c_str());
         return false;
@@ -66,7 +77,7 @@ bool FileSystem::WriteFileAtomic(const std::string& path, const std::string& dat
         return false;
     }
     if (::fsync(fd) != 0) {
-        Log::Error("Cannot flush {0}: {1}", tmp, std::strerror(errno));
+        fail("flush", tmp);
         ::close(fd);
         ::unlink(tmp.c_str());
         return false;
@@ -80,14 +91,17 @@ bool FileSystem::WriteFileAtomic(const std::string& path, const std::string& dat
         std::string bakTmp = bak + ".tmp";
         ::unlink(bakTmp.c_str());
         if (::link(path.c_str(), bakTmp.c_str()) == 0) {
-            if (::rename(bakTmp.c_str(), bak.c_str()) != 0) ::unlink(bakTmp.c_str());
+            if (::rename(bakTmp.c_str(), bak.c_str()) != 0) {
+                Log::Warning("Cannot keep backup {0}: {1}", bak, std::strerror(errno));
+                ::unlink(bakTmp.c_str());
+            }
         } else {
             Log::Warning("Cannot keep backup {0}: {1}", bak, std::strerror(errno));
         }
         if (!proceed(WriteStep::BackupKept)) return false;
     }
     if (::rename(tmp.c_str(), path.c_str()) != 0) {
-        Log::Error("Cannot replace {0}: {1}", path, std::strerror(errno));
+        fail("replace", path);
         ::unlink(tmp.c_str());
         return false;
     }
@@ -116,6 +130,29 @@ bool FileSystem::CreateDirectories(const std::string& path) {
     fs::create_directories(path, ec);
     return !ec || fs::is_directory(path);
 }
+bool FileSystem::TryLockFolder(const std::string& folder, int& fd) {
+    UnlockFolder(fd);
+    std::string path = Join(folder, ".lock");
+    fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        // A folder we cannot lock is one we cannot write either; the save reports that itself.
+        Log::Warning("Cannot open the folder lock {0}: {1}", path, std::strerror(errno));
+        return true;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        fd = -1;
+        return false;
+    }
+    return true;
+}
+
+void FileSystem::UnlockFolder(int& fd) {
+    if (fd < 0) return;
+    ::close(fd); // closing drops the lock
+    fd = -1;
+}
+
 std::string FileSystem::Join(const std::string& a, const std::string& b) {
     if (a.empty()) return b;
     return (fs::path(a) / b).string();

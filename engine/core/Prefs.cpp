@@ -1,10 +1,13 @@
 #include "engine/core/Prefs.h"
 
 #include "engine/core/FileSystem.h"
+#include "engine/core/JsonDepth.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -15,6 +18,11 @@ struct PrefsState {
     std::string folder;
     std::map<std::string, Prefs::Value> values;
     bool dirty = false;
+    bool readOnly = false;
+    // A file that cannot be written is retried with a growing wait, and each streak of failures
+    // is logged once (FlushIfDirty runs every frame).
+    int failures = 0;
+    double retryAt = 0;
 };
 PrefsState& S() {
     static PrefsState s;
@@ -36,17 +44,22 @@ void Set(const std::string& key, Prefs::Value v) {
 }
 } // namespace
 
-void Prefs::Open(const std::string& dataFolder) {
+void Prefs::Open(const std::string& dataFolder, bool readOnly) {
     auto& s = S();
+    s = PrefsState{};
     s.folder = dataFolder;
-    s.values.clear();
-    s.dirty = false;
+    s.readOnly = readOnly;
     if (dataFolder.empty()) return;
-    FileSystem::CreateDirectories(dataFolder);
+    if (!readOnly) FileSystem::CreateDirectories(dataFolder);
     auto text = FileSystem::ReadFile(PrefsPath());
-    if (text && !Parse(*text, s.values)) {
-        Log::Warning("Prefs file is unreadable, starting with defaults");
-        FileSystem::RenameFile(PrefsPath(), PrefsPath() + ".bad");
+    if (text && !Parse(*text, s.values) && !readOnly) {
+        // Numbered like unreadable saves, so a second bad file never replaces the first.
+        std::string aside;
+        for (int n = 1; n < 1000 && aside.empty(); ++n)
+            if (!FileSystem::Exists(PrefsPath() + ".bad-" + std::to_string(n)))
+                aside = PrefsPath() + ".bad-" + std::to_string(n);
+        Log::Warning("Prefs file is unreadable, starting with defaults; kept as {0}", aside);
+        if (!aside.empty()) FileSystem::RenameFile(PrefsPath(), aside);
     }
 }
 
@@ -105,19 +118,36 @@ void Prefs::DeleteAll() {
 
 bool Prefs::Save() {
     auto& s = S();
-    if (s.folder.empty()) return true; // in-memory only
-    if (!FileSystem::WriteFileAtomic(PrefsPath(), Serialize(s.values))) return false;
+    if (s.folder.empty() || s.readOnly) return true; // in-memory only
+    AtomicWriteOptions quiet;
+    quiet.logFailures = false;
+    if (!FileSystem::WriteFileAtomic(PrefsPath(), Serialize(s.values), quiet)) {
+        if (s.failures++ == 0)
+            Log::Error("Cannot write the settings file {0}; retrying with growing waits",
+                       PrefsPath());
+        // 0.5 s, 1 s, 2 s, ... up to a minute between tries.
+        double wait = std::min(60.0, 0.5 * std::pow(2.0, std::min(s.failures - 1, 7)));
+        s.retryAt = Time::UnscaledNow() + wait;
+        return false;
+    }
+    if (s.failures > 0) Log::Info("Settings file written again after {0} failed tries", s.failures);
+    s.failures = 0;
     s.dirty = false;
     return true;
 }
 
 void Prefs::FlushIfDirty() {
-    if (S().dirty) Save();
+    auto& s = S();
+    if (!s.dirty) return;
+    if (s.failures > 0 && Time::UnscaledNow() < s.retryAt) return;
+    Save();
 }
 
 bool Prefs::Parse(const std::string& text, std::map<std::string, Value>& out) {
     out.clear();
-    auto j = nlohmann::json::parse(text, nullptr, false);
+    bool tooDeep = false;
+    auto j = ParseJsonBounded(text, &tooDeep);
+    if (tooDeep) Log::Warning("Prefs text nested deeper than {0}; refused", kJsonMaxDepth);
     if (j.is_discarded() || !j.is_object()) return false;
     for (auto& [k, v] : j.items()) {
         if (!v.is_object() || !v.contains("t") || !v.contains("v") || !v["t"].is_string()) {

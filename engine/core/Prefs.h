@@ -8,8 +8,9 @@ namespace engine {
 
 class Prefs {
 public:
-    // Loads prefs.json from the folder (a missing or unreadable file starts empty).
-    static void Open(const std::string& dataFolder);
+    // Loads prefs.json from the folder (a missing or unreadable file starts empty; an unreadable
+    // one is kept as prefs.json.bad-<n>). Read-only: nothing is created, moved or written.
+    static void Open(const std::string& dataFolder, bool readOnly = false);
     static void Close(); // forgets everything in memory (tests)
     static const std::string& DataFolder();
 
@@ -22,7 +23,8 @@ public:
     static bool HasKey(const std::string& key);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
-    // Writes the store if anything changed since the last save. Returns false if the write failed.
+    // Writes the store if anything changed since the last save. Returns false if the write failed;
+    // a failure streak is logged once, and FlushIfDirty retries after growing waits.
     static bool Save();
     // Setters save at the end of the frame; the engine calls this. Tests may call Save directly.
     static void FlushIfDirty();

@@ -45,6 +45,7 @@ public:
     std::string DefaultDataFolder() const override {
         char* p = SDL_GetPrefPath("Nomcast", "Nomcast");
         std::string folder = p ? p : "nomcast-data";
+        if (!p) Log::Warning("No per-user data folder (is HOME set?); using {0}", folder);
         SDL_free(p);
         return folder;
     }
@@ -60,6 +61,7 @@ struct BootState {
     BootOptions options;
     std::unique_ptr<Platform> platform;
     std::shared_ptr<Atlas> atlas;
+    int folderLock = -1;
     bool started = false;
 };
 BootState& B() {
@@ -110,8 +112,14 @@ bool EngineBoot::Start(const BootOptions& options) {
     if (!b.platform) b.platform = std::make_unique<NoRenderPlatform>();
 
     std::string data = options.dataDir.empty() ? b.platform->DefaultDataFolder() : options.dataDir;
-    FileSystem::CreateDirectories(data);
-    Prefs::Open(data);
+    if (!options.readOnly) FileSystem::CreateDirectories(data);
+    if (options.lockDataFolder && !options.readOnly && !data.empty() &&
+        !FileSystem::TryLockFolder(data, b.folderLock)) {
+        Log::Error("The data folder {0} is in use by another running game", data);
+        b.platform.reset();
+        return false;
+    }
+    Prefs::Open(data, options.readOnly);
     AssetStore::SetRoots(options.assetRoots.empty() ? DefaultAssetRoots() : options.assetRoots);
 
     AudioSystem::RegisterClipLoader();
@@ -150,6 +158,7 @@ void EngineBoot::Stop() {
     b.atlas.reset();
     Runtime::Shutdown();
     b.platform.reset();
+    FileSystem::UnlockFolder(b.folderLock);
     b.started = false;
 }
 

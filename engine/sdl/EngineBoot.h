@@ -20,6 +20,11 @@ struct BootOptions {
     std::string renderer;      // "software", "opengl", or empty
     bool vsync = true;
     std::vector<std::string> assetRoots; // empty: the build's generated assets, then the sources
+    // Nothing is created or written in the data folder (reading a save for a report).
+    bool readOnly = false;
+    // Hold an advisory lock on the data folder: Start fails when another process holds it, so two
+    // games never write one save.
+    bool lockDataFolder = false;
 };
 
 class EngineBoot {

@@ -249,8 +249,9 @@ CalendarDate SdlPlatform::LocalDate() const {
 std::string SdlPlatform::DefaultDataFolder() const {
     char* path = SDL_GetPrefPath("Nomcast", "Nomcast");
     if (!path) {
-        Log::Error("No per-user data folder: {0}", SDL_GetError());
-        return {};
+        Log::Warning("No per-user data folder ({0}; is HOME set?); using nomcast-data",
+                     SDL_GetError());
+        return "nomcast-data";
     }
     std::string folder = path;
     SDL_free(path);

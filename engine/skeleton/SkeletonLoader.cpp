@@ -2,6 +2,7 @@
 
 #include "engine/core/AssetStore.h"
 #include "engine/core/FileSystem.h"
+#include "engine/core/JsonDepth.h"
 #include "engine/core/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -387,7 +388,12 @@ std::shared_ptr<SkeletonData> SkeletonLoader::FromJson(const json& root, const s
 
 std::shared_ptr<SkeletonData> SkeletonLoader::Parse(std::string_view text,
                                                     const std::string& what) {
-    json root = json::parse(text.begin(), text.end(), nullptr, false);
+    bool tooDeep = false;
+    json root = ParseJsonBounded(text, &tooDeep);
+    if (tooDeep) {
+        Log::Error("Malformed skeleton {0}: nested deeper than {1}", what, kJsonMaxDepth);
+        return nullptr;
+    }
     if (root.is_discarded()) {
         Log::Error("Malformed skeleton {0}: not valid JSON", what);
         return nullptr;

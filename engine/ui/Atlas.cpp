@@ -2,6 +2,7 @@
 
 #include "engine/core/AssetStore.h"
 #include "engine/core/FileSystem.h"
+#include "engine/core/JsonDepth.h"
 #include "engine/core/JsonNumber.h"
 #include "engine/core/Log.h"
 
@@ -16,7 +17,9 @@ namespace {
 std::optional<nlohmann::json> ReadJson(const std::string& path) {
     auto text = FileSystem::ReadFile(path);
     if (!text) return std::nullopt;
-    auto j = nlohmann::json::parse(*text, nullptr, false);
+    bool tooDeep = false;
+    auto j = ParseJsonBounded(*text, &tooDeep);
+    if (tooDeep) Log::Error("Atlas index {0} nested too deep", path);
     if (j.is_discarded()) return std::nullopt;
     return j;
 }
