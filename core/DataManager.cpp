@@ -109,13 +109,14 @@ std::string DataManager::SetAside(const std::string& path) {
         std::string name = entry.path().filename().string();
         if (name.rfind(prefix, 0) != 0) continue;
         char* end = nullptr;
-        long n = std::strtol(name.c_str() + prefix.size(), &end, 10);
+        long n = std::strtol(name.c_str() + prefix.size(), &end, 10); // LONG_MAX at most
         if (n > 0 && end && *end == '\0') kept.emplace_back(n, entry.path());
     }
     std::sort(kept.begin(), kept.end());
     long next = kept.empty() ? 1 : kept.back().first + 1;
     std::string aside = path + ".bad-" + std::to_string(next);
-    if (FileSystem::Exists(aside) || !FileSystem::RenameFile(path, aside)) {
+    if (next > MaxBadFileNumber || FileSystem::Exists(aside) ||
+        !FileSystem::RenameFile(path, aside)) {
         Log::Error("Cannot set the unreadable file {0} aside", path);
         return {};
     }
@@ -202,7 +203,8 @@ bool DataManager::SaveData() {
 void DataManager::ClampRanges(UserSavegame& save) const {
     auto& level = save.LevelSavegame;
     int maxLevel = _levelSO ? _levelSO->MaxLevel().value_or(1) : std::numeric_limits<int>::max();
-    int minLevel = _levelSO && !_levelSO->LevelDatas.empty() ? _levelSO->LevelDatas.front().Level : 1;
+    int minLevel =
+        _levelSO && !_levelSO->LevelDatas.empty() ? _levelSO->LevelDatas.front().Level : 1;
     auto clampLogged = [](int32_t& v, int32_t lo, int32_t hi, const char* what) {
         int32_t c = std::clamp(v, lo, std::max(lo, hi));
         if (c == v) return;
@@ -221,12 +223,13 @@ void DataManager::ClampRanges(UserSavegame& save) const {
         if (list.size() != before)
             Log::Warning("Dropped {0} out-of-range entries of {1}", before - list.size(), what);
     };
-    dropLogged(save.DecorSavegames.Decors,
-               [](const DecorSavegame& d) {
-                   auto k = static_cast<int32_t>(d.DecorType);
-                   return d.Id < 0 || k < 0 || k > static_cast<int32_t>(DecorType::Water);
-               },
-               "DecorSavegames");
+    dropLogged(
+        save.DecorSavegames.Decors,
+        [](const DecorSavegame& d) {
+            auto k = static_cast<int32_t>(d.DecorType);
+            return d.Id < 0 || k < 0 || k > static_cast<int32_t>(DecorType::Water);
+        },
+        "DecorSavegames");
     auto badSkin = [](const SkinSavegame& s) {
         auto k = static_cast<int32_t>(s.Type);
         return k < 0 || k > static_cast<int32_t>(TypeItemDecor::pet);
@@ -246,9 +249,10 @@ void DataManager::ClampRanges(UserSavegame& save) const {
     };
     dropLogged(save.SkinRoomSavegames.Skins, badRoom, "SkinRoomSavegames");
     int mailKinds = _mailTable ? static_cast<int>(_mailTable->ItemMailDatas.size()) : -1;
-    dropLogged(save.MailSavegame.MailIds,
-               [mailKinds](int32_t id) { return id < 0 || (mailKinds >= 0 && id >= mailKinds); },
-               "MailSavegame.MailIds");
+    dropLogged(
+        save.MailSavegame.MailIds,
+        [mailKinds](int32_t id) { return id < 0 || (mailKinds >= 0 && id >= mailKinds); },
+        "MailSavegame.MailIds");
     Migrate(save);
 }
 

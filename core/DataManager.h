@@ -27,9 +27,10 @@ public:
     static constexpr const char* DefaultSaveAsset = "json/user-savegame";
     static constexpr const char* FallbackSaveAsset = "json/user-savegame-default";
     static constexpr int TargetFrameRate = 60;
-    static constexpr int MailGiftLevel = 3; // mail gifts start at this level
-    static constexpr int MailGiftLimit = 5; // no new gift while this many mails wait
-    static constexpr size_t KeptBadFiles = 5; // unreadable files kept aside, newest first
+    static constexpr int MailGiftLevel = 3;         // mail gifts start at this level
+    static constexpr int MailGiftLimit = 5;         // no new gift while this many mails wait
+    static constexpr size_t KeptBadFiles = 5;       // unreadable files kept aside, newest first
+    static constexpr long MaxBadFileNumber = 99999; // past it a file cannot be set aside
 
     // KEY comes from the settings asset (GameSettings).
     DataManager();

@@ -3,8 +3,8 @@
 #include "engine/core/JsonDepth.h"
 
 #include <fmt/format.h>
-#include <zlib.h>
 #include <nlohmann/json.hpp>
+#include <zlib.h>
 
 #include <charconv>
 #include <cmath>

@@ -76,7 +76,8 @@ TEST(UserSavegame, IgnoresUnknownMembersAndKeepsZeroForMissingOnes) {
 }
 
 TEST(UserSavegame, KeepsEnumerationNumbersItDoesNotName) {
-    UserSavegame s = Parse(R"({"LevelSavegame":{},"CurrencySavegame":{},"SkinSavegames":{"Skins":[{"Id":1,"Type":42}]}})");
+    UserSavegame s = Parse(
+        R"({"LevelSavegame":{},"CurrencySavegame":{},"SkinSavegames":{"Skins":[{"Id":1,"Type":42}]}})");
     EXPECT_EQ(static_cast<int>(s.SkinSavegames.Skins[0].Type), 42);
     EXPECT_NE(s.ToJson().find(R"({"Id":1,"Type":42})"), std::string::npos);
 }

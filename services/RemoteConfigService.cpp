@@ -59,7 +59,8 @@ bool LocalRemoteConfig::ParseValuesFile(const std::string& text,
     bool tooDeep = false;
     auto j = engine::ParseJsonBounded(text, &tooDeep);
     if (tooDeep)
-        engine::Log::Warning("Remote values nested deeper than {0}; ignored", engine::kJsonMaxDepth);
+        engine::Log::Warning("Remote values nested deeper than {0}; ignored",
+                             engine::kJsonMaxDepth);
     if (j.is_discarded() || !j.is_object()) return false;
     out.clear();
     for (auto& [key, value] : j.items())

@@ -192,6 +192,9 @@ TEST_F(RemoteConfigTest, ValuesFileStringsAreRawTextsOtherValuesTheirJson) {
 }
 
 TEST_F(RemoteConfigTest, BadOrMissingValuesFilesFallBackToDefaults) {
+    // Nested far deeper than any real file: reading it once crashed every start.
+    static const std::string deep =
+        "{\"ShowTransition\":" + std::string(70000, '[') + std::string(70000, ']') + "}";
     struct Case {
         const char* file; // written into the data folder under this name, or null
         const char* text;
@@ -199,6 +202,7 @@ TEST_F(RemoteConfigTest, BadOrMissingValuesFilesFallBackToDefaults) {
         bool fetchFails;
     } cases[] = {{"remote-config.json", "{\"ShowTransition\":false", false, true},
                  {"remote-config.json", "[1,2]", false, true},
+                 {"remote-config.json", deep.c_str(), false, true},
                  {nullptr, nullptr, false, false}, // no file in the data folder: no overrides
                  {nullptr, nullptr, true, true},   // a named file that is missing
                  {"remote-config.json", "{\"ShowTransition\":false}", false, false}};

@@ -2,6 +2,8 @@
 // Typed reads of remote values. A remote value is a text; a read parses it as JSON into the asked
 // type and falls back to the caller's default when the text is not valid JSON of that type.
 // Numbers are range-checked: a value that does not fit the type is a failed read, never a cast.
+#include "engine/core/JsonDepth.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -31,8 +33,9 @@ template <typename T> bool ReadJsonValue(const nlohmann::json& j, std::vector<T>
 }
 
 // Parses text into a T starting from def (so a record keeps def's values for absent fields).
+// Text nested deeper than the JSON limit is a failed read.
 template <typename T> T ParseRemoteValue(const std::string& text, const T& def) {
-    auto j = nlohmann::json::parse(text, nullptr, false);
+    auto j = engine::ParseJsonBounded(text);
     if (j.is_discarded()) return def;
     T v = def;
     if (!ReadJsonValue(j, v)) return def;

@@ -5,10 +5,10 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace engine {
@@ -58,7 +58,8 @@ bool FileSystem::WriteFileAtomic(const std::string& path, const std::string& dat
                                  const AtomicWriteOptions& options) {
     auto proceed = [&](WriteStep s) { return !options.stepHook || options.stepHook(s); };
     auto fail = [&](const char* what, const std::string& file) {
-        if (options.logFailures) Log::Error("Cannot {0} {1}: {2}", what, file, std::strerror(errno));
+        if (options.logFailures)
+            Log::Error("Cannot {0} {1}: {2}", what, file, std::strerror(errno));
     };
     std::string tmp = path + ".tmp-" + std::to_string(::getpid());
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);

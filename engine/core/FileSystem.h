@@ -22,8 +22,9 @@ public:
     // The whole file; none for a missing file and for anything that is not a regular file (a FIFO
     // or a device would block or never end).
     static std::optional<std::string> ReadFile(const std::string& path);
-    // Writes a temporary file beside path (named per process, so two processes never share one), flushes it to disk, keeps the old file as a backup if
-    // asked, renames over path and flushes the folder. On any failure the old file stays whole.
+    // Writes a temporary file beside path (named per process, so two processes never share one),
+    // flushes it to disk, keeps the old file as a backup if asked, renames over path and flushes
+    // the folder. On any failure the old file stays whole.
     static bool WriteFileAtomic(const std::string& path, const std::string& data,
                                 const AtomicWriteOptions& options = {});
     static bool Exists(const std::string& path);

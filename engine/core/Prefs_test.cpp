@@ -1,7 +1,9 @@
 #include "engine/core/AssetStore.h"
 #include "engine/core/FileSystem.h"
+#include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 
 #include <gtest/gtest.h>
 
@@ -155,4 +157,83 @@ TEST(Random, BoundsAsDocumented) {
     int a = Random::Range(0, 1000);
     Random::Seed(7);
     EXPECT_EQ(Random::Range(0, 1000), a);
+}
+
+// A settings file that cannot be written (here: a folder where its temporary file goes, as a full
+// disk would fail it) is retried with growing waits and logged once per streak, not every frame.
+TEST(Prefs, AnUnwritableFileIsRetriedQuietlyUntilItCanBeWritten) {
+    auto dir = TempDir("prefs-unwritable");
+    Prefs::Open(dir);
+    std::string blocker = FileSystem::Join(dir, "prefs.json.tmp-" + std::to_string(::getpid()));
+    fs::create_directory(blocker);
+    Time::Reset();
+    Time::SetFixedStep(1.0f / 60.0f);
+    Prefs::SetInt("Music", 0);
+    int tries = 0;
+    {
+        LogCapture log;
+        for (int frame = 0; frame < 600; ++frame) {
+            Time::BeginFrame(0);
+            Prefs::FlushIfDirty();
+        }
+        EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+    }
+    fs::remove(blocker);
+    for (int frame = 0; frame < 3600 && !FileSystem::Exists(FileSystem::Join(dir, "prefs.json"));
+         ++frame, ++tries) {
+        Time::BeginFrame(0);
+        Prefs::FlushIfDirty();
+    }
+    EXPECT_TRUE(FileSystem::Exists(FileSystem::Join(dir, "prefs.json")));
+    EXPECT_GT(tries, 0) << "the retry waits before writing again";
+    Prefs::Open(dir);
+    EXPECT_EQ(Prefs::GetInt("Music", 1), 0);
+    Prefs::Close();
+    Time::SetFixedStep(0);
+    Time::Reset();
+}
+
+TEST(Prefs, EachUnreadableFileIsKeptUnderItsOwnNumber) {
+    auto dir = TempDir("prefs-bad-numbered");
+    auto path = FileSystem::Join(dir, "prefs.json");
+    for (const char* text : {"first", "second"}) {
+        ASSERT_TRUE(FileSystem::WriteFileAtomic(path, text));
+        Prefs::Open(dir);
+    }
+    EXPECT_EQ(FileSystem::ReadFile(path + ".bad-1").value_or(""), "first");
+    EXPECT_EQ(FileSystem::ReadFile(path + ".bad-2").value_or(""), "second");
+    Prefs::Close();
+}
+
+TEST(Prefs, ReadOnlyOpenCreatesAndWritesNothing) {
+    auto dir = TempDir("prefs-readonly");
+    fs::remove_all(dir);
+    Prefs::Open(dir, true);
+    Prefs::SetInt("Music", 0);
+    EXPECT_TRUE(Prefs::Save());
+    Prefs::FlushIfDirty();
+    EXPECT_FALSE(fs::exists(dir));
+    auto bad = TempDir("prefs-readonly-bad");
+    ASSERT_TRUE(FileSystem::WriteFileAtomic(FileSystem::Join(bad, "prefs.json"), "{"));
+    Prefs::Open(bad, true);
+    EXPECT_TRUE(fs::exists(FileSystem::Join(bad, "prefs.json"))); // not moved aside
+    Prefs::Close();
+}
+
+TEST(Prefs, DeeplyNestedTextIsRefused) {
+    std::map<std::string, Prefs::Value> out;
+    std::string deep = "{\"a\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    EXPECT_FALSE(Prefs::Parse(deep, out));
+    EXPECT_TRUE(out.empty());
+}
+
+TEST(FileSystem, AFolderLockIsHeldUntilReleased) {
+    auto dir = TempDir("folder-lock");
+    int first = -1, second = -1;
+    ASSERT_TRUE(FileSystem::TryLockFolder(dir, first));
+    EXPECT_FALSE(FileSystem::TryLockFolder(dir, second)) << "a second holder is refused";
+    EXPECT_EQ(second, -1);
+    FileSystem::UnlockFolder(first);
+    EXPECT_TRUE(FileSystem::TryLockFolder(dir, second));
+    FileSystem::UnlockFolder(second);
 }
