@@ -1,49 +1,37 @@
 // Starts the game: the services from the command line, the two scenes' builders, then the
 // loading scene. Also tells the scenario runner how to read texts and the save.
 #include "app/App.h"
-#include "app/HomePlaceholder.h"
 #include "core/UserSavegame.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Text.h"
-#include "live/CookingLiveLayout.h"
-#include "live/CookingLivePanel.h"
-#include "meta/ClaimGiftPopup.h"
+#include "live/LiveScreens.h"
+#include "live/results/ResultsScreens.h"
 #include "meta/HomeScreens.h"
-#include "meta/LevelUpPanel.h"
-#include "meta/SettingPopup.h"
-#include "meta/SettingProfilePopup.h"
-#include "modes/cooking/MakeChickenPanel.h"
-#include "modes/cooking/MakeDrinkPanel.h"
-#include "modes/cooking/MakeNoodlePanel.h"
+#include "modes/cooking/CookingScreens.h"
 #include "services/Services.h"
 #include "shell/DataManagerComponent.h"
+#include "shell/ScreenOrder.h"
 #include "shell/Scenes.h"
 #include "shell/UIManager.h"
 
 namespace {
 
+// Every mode and meta folder, one registration each. Screens draw in this order (the hub first,
+// each later screen above the earlier ones); what a registration builds outside
+// ScreenOrder::Screen (popups, overlays) draws above every screen.
+constexpr ModeScreens kModes[] = {
+    BuildHomeScreens,
+    BuildCookingScreens,
+    BuildLiveScreens,
+    BuildResultsScreens,
+};
+
 void BuildGamePlayScene(engine::Scene&) {
     scenes::BuildGameManagers();
     UIManager* ui = scenes::BuildUICanvas();
-    engine::GameObject* canvas = ui->gameObject();
-    auto* channel = ChannelPopup::Build(canvas);
-    auto* home = HomeScreens::Build(ui, channel);
-    home->gameObject()->SetAsFirstSibling(); // screens under popups
-    ui->_homePanel = home;
-    // The recipe screens sit with the other screens, under the popups.
-    int screenIndex = 1;
-    auto addScreen = [&](engine::Component* screen) {
-        screen->gameObject()->SetSiblingIndex(screenIndex++);
-        return screen;
-    };
-    ui->_makeChickenPanel = addScreen(MakeChickenPanel::Build(canvas));
-    ui->_makeNoodlePanel = addScreen(MakeNoodlePanel::Build(canvas));
-    ui->_makeDrinkPanel = addScreen(MakeDrinkPanel::Build(canvas));
-    ui->_gamePlayLivePanel = addScreen(cooking_live::BuildGamePlayLivePanel(canvas));
-    LevelUpPanel::BuildInto(*ui, canvas);
-    ClaimGiftPopup::BuildInto(*ui, canvas);
-    SettingProfilePopup::BuildInto(*ui, canvas);
-    SettingPopup::BuildInto(*ui, canvas);
+    ScreenOrder order(*ui);
+    for (ModeScreens build : kModes)
+        build(order);
     scenes::FinishOverlays(ui);
 }
 

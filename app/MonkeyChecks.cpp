@@ -4,7 +4,7 @@
 #include "core/DataManager.h"
 #include "core/LevelSO.h"
 #include "engine/core/AssetStore.h"
-#include "modes/cooking/CompletedPanel.h"
+#include "modes/cooking/menu/CompletedPanel.h"
 #include "shell/TransitionPanel.h"
 #include "shell/UIManager.h"
 

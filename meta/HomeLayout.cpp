@@ -10,7 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
-#include "meta/CoinBarCtrl.h"
+#include "ui/CoinBarCtrl.h"
 #include "meta/HomePanel.h"
 #include "shell/Popup.h"
 #include "shell/ScenesKit.h"
@@ -219,13 +219,12 @@ void ModeDeck(GameObject* root, HomePanel* panel) {
 
 } // namespace
 
-HomePanel* HomePanel::Build(GameObject* canvas, Popup* profilePopup) {
+HomePanel* HomePanel::Build(GameObject* canvas) {
     auto* root = engine::NewUIObject("HomePanel", canvas);
     // Built inactive: the screen wires its buttons when it first wakes, after the layout is done.
     root->SetActive(false);
     engine::RectOf(root)->Stretch();
     auto* panel = root->AddComponent<HomePanel>();
-    panel->_profilePopup = profilePopup;
     Room(root, panel);
     TopBar(root, panel);
     SideButtons(root, panel);

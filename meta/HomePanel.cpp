@@ -10,7 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
-#include "meta/CoinBarCtrl.h"
+#include "ui/CoinBarCtrl.h"
 #include "shell/AudioManager.h"
 #include "shell/DataManagerComponent.h"
 #include "shell/GameManager.h"
@@ -259,7 +259,6 @@ void HomePanel::OnSetting() {
 
 void HomePanel::OnUserProfile() {
     if (auto* p = UI()->_settingProfile.Get()) return p->ShowPopup(nullptr);
-    if (auto* p = _profilePopup.Get()) return p->ShowPopup(nullptr);
     SayComingSoon();
 }
 

@@ -41,8 +41,6 @@ public:
     engine::Vec2 _decorOpenTarget{0, 500};
     float _decorMoveDuration = 0.5f;
     std::vector<engine::Handle<engine::GameObject>> _tutObjs;
-    // The profile popup until the settings screens exist (the channel card).
-    engine::Handle<Popup> _profilePopup;
     // The top bar: level, experience toward the next level, and the coins without a coin bar.
     engine::Handle<engine::Text> _levelTxt, _nameTxt, _expTxt, _coinTxt;
     engine::Handle<engine::UIImage> _expFill;
@@ -63,8 +61,8 @@ public:
     const HomeGates& Gates() const { return _gates; }
     bool IsSliding() const { return _moveDecorTween.IsActive(); }
 
-    // Builds the hub under the canvas. profilePopup (may be null) opens from the profile button.
-    static HomePanel* Build(engine::GameObject* canvas, Popup* profilePopup = nullptr);
+    // Builds the hub under the canvas.
+    static HomePanel* Build(engine::GameObject* canvas);
 
 protected:
     void Awake() override;

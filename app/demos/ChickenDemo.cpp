@@ -3,7 +3,7 @@
 // for a one-dish run. scenarios/cook_chicken_demo.scenario plays it through.
 #include "app/Demo.h"
 #include "app/demos/RecipeDemoSupport.h"
-#include "modes/cooking/MakeChickenPanel.h"
+#include "modes/cooking/chicken/MakeChickenPanel.h"
 #include "shell/UIManager.h"
 
 NOMCAST_DEMO(chicken) {

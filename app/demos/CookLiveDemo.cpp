@@ -15,7 +15,7 @@
 #include "live/CookingLivePanel.h"
 #include "live/CookingLiveWater.h"
 #include "live/LiveLayout.h"
-#include "modes/cooking/Results/FinishedPanel.h"
+#include "live/results/FinishedPanel.h"
 #include "shell/SceneSingletonRegistrar.h"
 #include "shell/Scenes.h"
 #include "shell/UIManager.h"

@@ -4,7 +4,7 @@
 // scenarios/cook_drink_demo.scenario plays it through.
 #include "app/Demo.h"
 #include "app/demos/RecipeDemoSupport.h"
-#include "modes/cooking/MakeDrinkPanel.h"
+#include "modes/cooking/drink/MakeDrinkPanel.h"
 #include "shell/UIManager.h"
 
 NOMCAST_DEMO(drink) {

@@ -1,10 +1,9 @@
 // The hub on its own: the game scene's managers, the screen manager with its overlays, the home
-// screen, the cooking menu and the results screen, with the save as it is in the data folder
+// screen with its popups, the cooking screens and the results screen (no live session), with the save as it is in the data folder
 // (fresh with a new --data-dir). Scenarios steer it through stored settings, read every frame:
 //   set pref HomeDemo.Level N      the save's level becomes N (experience 0), home is shown again
 //   set pref HomeDemo.Open NAME    opens "precooking", "completed" or "results" with sample dishes
 #include "app/Demo.h"
-#include "app/HomePlaceholder.h"
 #include "core/DataCache.h"
 #include "core/DataManager.h"
 #include "core/DecorItemSO.h"
@@ -13,9 +12,12 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Scene.h"
 #include "meta/HomePanel.h"
+#include "live/results/ResultsScreens.h"
 #include "meta/HomeScreens.h"
+#include "modes/cooking/CookingScreens.h"
 #include "services/Services.h"
 #include "shell/DataManagerComponent.h"
+#include "shell/ScreenOrder.h"
 #include "shell/Scenes.h"
 #include "shell/UIManager.h"
 
@@ -99,8 +101,10 @@ void BuildScene(engine::Scene&) {
     services::AddServiceControllers(*services);
     scenes::BuildGameManagers()->AddComponent<HomeDemoHooks>();
     UIManager* ui = scenes::BuildUICanvas();
-    auto* channel = ChannelPopup::Build(ui->gameObject());
-    HomeScreens::Build(ui, channel);
+    ScreenOrder order(*ui);
+    BuildHomeScreens(order);
+    BuildCookingScreens(order);
+    BuildResultsScreens(order);
     scenes::FinishOverlays(ui);
 }
 

@@ -9,7 +9,7 @@
 #include "live/ClaimCoinCtrl.h"
 #include "live/LiveLayout.h"
 #include "meta/ClaimGiftPopup.h"
-#include "meta/CoinBarCtrl.h"
+#include "ui/CoinBarCtrl.h"
 #include "meta/LevelUpPanel.h"
 #include "meta/SettingPopup.h"
 #include "meta/SettingProfilePopup.h"

@@ -4,7 +4,7 @@
 // scenarios/cook_noodle_demo.scenario plays it through.
 #include "app/Demo.h"
 #include "app/demos/RecipeDemoSupport.h"
-#include "modes/cooking/MakeNoodlePanel.h"
+#include "modes/cooking/noodle/MakeNoodlePanel.h"
 #include "shell/UIManager.h"
 
 NOMCAST_DEMO(noodle) {

@@ -3,8 +3,8 @@
 #include "modes/cooking/CookLayoutKit.h"
 #include "modes/cooking/CookTestSupport.h"
 #include "modes/cooking/DecorItemSelectionLayout.h"
-#include "modes/cooking/DragCtrl.h"
-#include "modes/cooking/ShakeCtrl.h"
+#include "ui/DragCtrl.h"
+#include "modes/cooking/chicken/ShakeCtrl.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"

@@ -2,9 +2,9 @@
 // intro/outro controller.
 #include "modes/cooking/CookTestSupport.h"
 #include "modes/cooking/ProcessCtrl.h"
-#include "modes/cooking/StepBarCtrl.h"
-#include "modes/cooking/TimeBarCtrl.h"
-#include "modes/cooking/UIAnimCtrl.h"
+#include "modes/common/StepBarCtrl.h"
+#include "ui/TimeBarCtrl.h"
+#include "ui/UIAnimCtrl.h"
 
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"

@@ -2,8 +2,8 @@
 
 #include "modes/cooking/DecorItemSelectionLayout.h"
 #include "modes/cooking/DecorItemSlot.h"
-#include "modes/cooking/HintHand.h"
-#include "modes/cooking/StepBarCtrl.h"
+#include "ui/HintHand.h"
+#include "modes/common/StepBarCtrl.h"
 #include "shell/ScenesKit.h"
 #include "ui/MoveFade.h"
 #include "ui/UIAnim.h"

@@ -7,7 +7,7 @@
 #include "core/DataManager.h"
 #include "core/DecorItemData.h"
 #include "core/MukbangItemData.h"
-#include "modes/cooking/CookServices.h"
+#include "live/SessionServices.h"
 #include "shell/UIManager.h"
 #include "shell/UIManagerScreens.h"
 
@@ -76,8 +76,8 @@ protected:
         engine::Prefs::Open(folder_);
         data.SetDataFolder(folder_);
         data.ResetData();
-        CookServices::Override({[this] { return &data; },
-                                [this](CookServices::AdCallback cb) {
+        SessionServices::Override({[this] { return &data; },
+                                [this](SessionServices::AdCallback cb) {
                                     ++adRequests;
                                     cb(adResult);
                                 }});
@@ -92,7 +92,7 @@ protected:
         ui->_completedPanel = completed;
     }
     void TearDown() override {
-        CookServices::Reset();
+        SessionServices::Reset();
         engine::SceneManager::UnloadAll();
         engine::TweenManager::KillAll();
         engine::World::ClearHooks();

@@ -8,7 +8,7 @@
 // Hiding the screen (going home from the settings popup) stops both waits and exits the current
 // step, so nothing of an abandoned recipe opens later or keeps listening.
 #include "core/DecorItemSO.h"
-#include "modes/cooking/IMakeItemStep.h"
+#include "modes/common/IMakeItemStep.h"
 #include "shell/IntroOuttro.h"
 #include "shell/UIManagerScreens.h"
 

@@ -1,6 +1,6 @@
 // The recipe runner: step moves and their bounds, exits, the entry and final waits of each
 // recipe, the one live-items entry per dish, and what hiding the screen cancels.
-#include "modes/cooking/BaseMakeStep.h"
+#include "modes/common/BaseMakeStep.h"
 #include "modes/cooking/CookTestSupport.h"
 #include "modes/cooking/RecipePanel.h"
 

@@ -1,0 +1,222 @@
+#include "live/results/FinishedPanel.h"
+
+#include "core/SupermarketItemSO.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIImage.h"
+#include "live/RandBonusBar.h"
+#include "meta/MetaTest.h"
+#include "live/SessionServices.h"
+#include "live/results/FinishedSupermarket.h"
+#include "shell/UIManager.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct StubScreen : engine::Component, IScreen {
+    int intros = 0;
+    void ShowIntro(UICallback cb) override {
+        ++intros;
+        gameObject()->SetActive(true);
+        if (cb) cb();
+    }
+    void ShowOuttro(UICallback cb) override {
+        if (cb) cb();
+        gameObject()->SetActive(false);
+    }
+};
+
+TEST(FinishedPanelReward, RewardTimesBonusToTheNearestCoinHalvesToEven) {
+    struct Case {
+        int coin;
+        float bonus;
+        int paid;
+    };
+    const Case cases[] = {{200, 1, 200},    {200, 1.5f, 300}, {200, 2, 400}, {200, 2.5f, 500},
+                          {200, 3.5f, 700}, {5, 1.5f, 8},     {3, 1.5f, 4},  {5, 2.5f, 12},
+                          {7, 2.5f, 18},    {200, 1.2f, 240}, {0, 3, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(FinishedPanel::RewardFor(c.coin, c.bonus), c.paid) << c.coin << " x " << c.bonus;
+}
+
+class FinishedTest : public MetaTest {
+protected:
+    void SetUp() override {
+        MetaTest::SetUp();
+        ui = canvas->AddComponent<UIManager>();
+        home = Stub("HomePanel");
+        ui->_homePanel = home;
+        SessionServices::Calls calls;
+        calls.showRewarded = [this](SessionServices::AdCallback cb) { pendingAds.push_back(cb); };
+        SessionServices::Override(calls);
+        panel = FinishedPanel::Build(canvas);
+        ui->_finishedPanel = panel;
+        DataCache::LiveStreamMode = LiveStreamMode::Cook;
+    }
+    void TearDown() override {
+        SessionServices::Reset();
+        DataCache::Reset();
+        MetaTest::TearDown();
+    }
+    StubScreen* Stub(const char* name) {
+        auto* go = engine::NewUIObject(name, canvas);
+        go->SetActive(false);
+        return go->AddComponent<StubScreen>();
+    }
+    int Coins() { return Data().CurrencySavegame().CoinsAmount; }
+    void Show() {
+        ui->ShowFinishPanel(200);
+        Seconds(0.5f); // the intro
+    }
+    // The pointer held over box `index` (the sweep stopped there).
+    void PointAt(int index) {
+        RandBonusBar* bar = panel->_randBonus.Get();
+        bar->StopPoint();
+        auto* point = bar->_point->Rect();
+        float x = bar->_bonusRects[static_cast<size_t>(index)]->LocalPosition().x;
+        point->SetLocalPosition({x, point->LocalPosition().y});
+        Frames(1);
+    }
+    void Answer(bool earned) {
+        ASSERT_EQ(pendingAds.size(), 1u);
+        auto cb = pendingAds.back();
+        pendingAds.clear();
+        cb(earned);
+    }
+
+    UIManager* ui = nullptr;
+    FinishedPanel* panel = nullptr;
+    StubScreen* home = nullptr;
+    std::vector<SessionServices::AdCallback> pendingAds;
+};
+
+TEST_F(FinishedTest, NoThanksPaysThePlainRewardOnceAndGoesHome) {
+    Show();
+    int before = Coins();
+    EXPECT_EQ(panel->_coinTxt->GetText(), "200");
+    EXPECT_TRUE(panel->_noThankBtn->Press());
+    EXPECT_FALSE(panel->_noThankBtn->Press());
+    EXPECT_FALSE(panel->_claimBtn->Press());
+    EXPECT_EQ(Coins(), before + 200);
+    EXPECT_EQ(home->intros, 1) << "no curtain in this scene: home at once";
+}
+
+TEST_F(FinishedTest, ClaimPaysWhatTheButtonShowedAtThePress) {
+    panel->_randBonus->_bonuses = {1, 1.5f, 2, 2.5f, 3.5f};
+    const int paid[] = {200, 300, 400, 500, 700};
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE("box " + std::to_string(i));
+        Show();
+        PointAt(i);
+        EXPECT_EQ(panel->_coinBonusTxt->GetText(), std::to_string(paid[i]));
+        int before = Coins();
+        ASSERT_TRUE(panel->_claimBtn->Press());
+        // The ad takes its time; the pointer does not move on meanwhile.
+        Seconds(1.3f);
+        EXPECT_EQ(panel->_coinBonusTxt->GetText(), std::to_string(paid[i]));
+        Answer(true);
+        EXPECT_EQ(Coins(), before + paid[i]);
+        panel->gameObject()->SetActive(false);
+    }
+}
+
+TEST_F(FinishedTest, SweepStopsAtThePressEvenWhenTheBarWasMoving) {
+    Show();
+    Seconds(0.37f); // somewhere along the sweep
+    int shown = std::stoi(panel->_coinBonusTxt->GetText());
+    int before = Coins();
+    panel->_claimBtn->Press();
+    float x = panel->_randBonus->_point->Rect()->LocalPosition().x;
+    Seconds(2);
+    EXPECT_FLOAT_EQ(panel->_randBonus->_point->Rect()->LocalPosition().x, x);
+    Answer(true);
+    EXPECT_EQ(Coins(), before + shown);
+}
+
+TEST_F(FinishedTest, AFailedAdPaysNothingAndBothButtonsWorkAgain) {
+    Show();
+    int before = Coins();
+    panel->_claimBtn->Press();
+    EXPECT_FALSE(panel->_noThankBtn->Interactable());
+    Answer(false);
+    EXPECT_EQ(Coins(), before);
+    EXPECT_TRUE(panel->_claimBtn->Interactable());
+    EXPECT_TRUE(panel->_noThankBtn->Interactable());
+    EXPECT_EQ(home->intros, 0);
+    float x = panel->_randBonus->_point->Rect()->LocalPosition().x;
+    Seconds(0.3f);
+    EXPECT_NE(panel->_randBonus->_point->Rect()->LocalPosition().x, x) << "sweeping again";
+    EXPECT_TRUE(panel->_noThankBtn->Press());
+    EXPECT_EQ(Coins(), before + 200);
+}
+
+TEST_F(FinishedTest, ShowingGrantsExperienceAndFromLevelThreeEverySecondShowingAMail) {
+    // Level 1 needs 2 experience points.
+    Show();
+    EXPECT_EQ(Data().LevelSavegame().Exp, 1);
+    EXPECT_FALSE(DataCache::IsLevelUp);
+    panel->gameObject()->SetActive(false);
+    Show();
+    EXPECT_EQ(Data().LevelSavegame().Level, 2);
+    EXPECT_TRUE(DataCache::IsLevelUp);
+    EXPECT_TRUE(Data().Mails().MailIds.empty()) << "no mail below level 3";
+
+    panel->gameObject()->SetActive(false);
+    Data().Savegame().LevelSavegame = {3, 0};
+    Show();
+    EXPECT_EQ(Data().Mails().Exp, 1);
+    EXPECT_TRUE(Data().Mails().MailIds.empty());
+    panel->gameObject()->SetActive(false);
+    Show();
+    EXPECT_EQ(Data().Mails().MailIds.size(), 1u);
+    EXPECT_EQ(Data().Mails().Exp, 0);
+}
+
+TEST_F(FinishedTest, ALevelUpLeadsToTheLevelUpScreenInsteadOfHome) {
+    auto* levelUp = Stub("LevelUpPanel");
+    ui->_levelUpPanel = levelUp;
+    Data().Savegame().LevelSavegame = {1, 1};
+    Show();
+    ASSERT_TRUE(DataCache::IsLevelUp);
+    panel->_claimBtn->Press();
+    Answer(true);
+    Seconds(3); // the coin flight, when the scene has one
+    EXPECT_EQ(levelUp->intros, 1);
+    EXPECT_EQ(home->intros, 0);
+    EXPECT_FALSE(panel->gameObject()->ActiveSelf());
+}
+
+TEST_F(FinishedTest, WithoutALevelUpScreenALevelUpStillGoesHome) {
+    Data().Savegame().LevelSavegame = {1, 1};
+    Show();
+    panel->_noThankBtn->Press();
+    EXPECT_EQ(home->intros, 1);
+}
+
+TEST_F(FinishedTest, MoreBoughtItemsThanPlacesShowsTheFirstOnesAndSaysSo) {
+    DataCache::LiveStreamMode = LiveStreamMode::Mukbang;
+    size_t places = panel->_finishedSupermarkets.size();
+    ASSERT_GT(places, 0u);
+    DataCache::SupermarketItems.clear();
+    for (size_t i = 0; i < places + 3; ++i) {
+        auto item = std::make_shared<SupermarketItemSO>();
+        item->Steps = {"popcorn"};
+        DataCache::SupermarketItems.push_back(item);
+    }
+    engine::LogCapture log;
+    Show();
+    EXPECT_TRUE(log.Contains("places for", engine::LogLevel::Warning));
+    for (size_t i = 0; i < places; ++i) {
+        auto* slot = panel->_finishedSupermarkets[i].Get();
+        EXPECT_TRUE(slot->gameObject()->ActiveSelf()) << i;
+        EXPECT_EQ(slot->Item, DataCache::SupermarketItems[i]);
+    }
+    EXPECT_FALSE(panel->_tableCook->ActiveSelf());
+    EXPECT_TRUE(panel->_tableSupermarket->ActiveSelf());
+}
+
+} // namespace

@@ -1,8 +1,0 @@
-#pragma once
-// The base of the noodle recipe's steps (components on the recipe screen's own object).
-#include "modes/cooking/MakeNoodlePanel.h"
-#include "modes/cooking/RecipeStepBase.h"
-
-class HintHand;
-
-class BaseMakeNoodleStep : public RecipeStepBase<MakeNoodlePanel> {};

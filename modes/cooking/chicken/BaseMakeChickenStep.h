@@ -1,0 +1,8 @@
+#pragma once
+// The base of the fried-chicken recipe's steps (components on the recipe screen's own object).
+#include "modes/cooking/chicken/MakeChickenPanel.h"
+#include "modes/common/RecipeStepBase.h"
+
+class HintHand;
+
+class BaseMakeChickenStep : public RecipeStepBase<MakeChickenPanel> {};

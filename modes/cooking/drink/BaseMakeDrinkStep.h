@@ -1,0 +1,8 @@
+#pragma once
+// The base of the drink recipe's steps (components on the recipe screen's own object).
+#include "modes/cooking/drink/MakeDrinkPanel.h"
+#include "modes/common/RecipeStepBase.h"
+
+class HintHand;
+
+class BaseMakeDrinkStep : public RecipeStepBase<MakeDrinkPanel> {};

@@ -1,0 +1,8 @@
+#pragma once
+// The base of the noodle recipe's steps (components on the recipe screen's own object).
+#include "modes/cooking/noodle/MakeNoodlePanel.h"
+#include "modes/common/RecipeStepBase.h"
+
+class HintHand;
+
+class BaseMakeNoodleStep : public RecipeStepBase<MakeNoodlePanel> {};

@@ -1,0 +1,55 @@
+#include "ui/TimeBarCtrl.h"
+
+#include "engine/core/Time.h"
+#include "engine/tween/TweenVerbs.h"
+#include "engine/ui/RectTransform.h"
+
+void TimeBarCtrl::SetMaxValue(float value) {
+    _maxValue = value;
+    if (auto* fill = _fill.Get()) fill->SetFillAmount(1);
+}
+
+void TimeBarCtrl::SetCurrentValue(float value) {
+    _currentValue = value;
+    if (auto* fill = _fill.Get()) fill->SetFillAmount(_maxValue > 0 ? value / _maxValue : 0);
+}
+
+bool TimeBarCtrl::Init(int32_t maxValue) {
+    if (!_fill) return false;
+    gameObject()->SetActive(true);
+    SetMaxValue(static_cast<float>(maxValue));
+    SetCurrentValue(static_cast<float>(maxValue));
+    return true;
+}
+
+void TimeBarCtrl::StartCountDown() {
+    StopRoutine(countDownRoutine);
+    countDownRoutine = StartRoutine(CountDown());
+}
+
+void TimeBarCtrl::StopCountDown() {
+    StopRoutine(countDownRoutine);
+    countDownRoutine = {};
+    onDone = nullptr;
+}
+
+engine::Routine TimeBarCtrl::CountDown() {
+    SetCurrentValue(MaxValue());
+    while (CurrentValue() > 0) {
+        co_await engine::NextFrame{};
+        SetCurrentValue(CurrentValue() - engine::Time::DeltaTime());
+    }
+    RunOut();
+}
+
+void TimeBarCtrl::RunOut() {
+    if (auto* rt = engine::RectOf(gameObject())) {
+        engine::Handle<TimeBarCtrl> self(this);
+        rt->SetLocalScale(1);
+        engine::DOScale(rt, EndScale, EndDuration).OnComplete([self] {
+            if (auto* me = self.Get()) me->gameObject()->SetActive(false);
+        });
+    }
+    SetCurrentValue(0);
+    if (onDone) onDone();
+}
