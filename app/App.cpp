@@ -1,7 +1,7 @@
 #include "app/App.h"
 
-#include "app/Demo.h"
-#include "app/ScenarioRunner.h"
+#include "app/demos/Demo.h"
+#include "app/scenario/ScenarioRunner.h"
 #include "engine/core/FileSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -88,7 +88,6 @@ int Main(int argc, char** argv) {
     cli.add_option("--autoplay", o.autoplay,
                    "Play N whole runs by itself and print one line per run");
     cli.add_option("--monkey", o.monkey, "Send random input for this many seconds of game time");
-    cli.add_option("--bench", o.bench, "Run a built-in benchmark by name");
     cli.add_option("--bench-scene", o.benchScene,
                    "Run a reference scene (A or B) and print frame times");
     cli.add_option("--ads", o.ads, "Ad stand-in outcome: fill, nofill, fail or slow");
@@ -125,8 +124,6 @@ int Main(int argc, char** argv) {
     } else if (o.auditContent) {
         rc = m.auditContent ? m.auditContent(o)
                             : (std::fprintf(stderr, "no content audit built in\n"), 2);
-    } else if (!o.bench.empty()) {
-        rc = m.bench ? m.bench(o) : (std::fprintf(stderr, "no benchmarks built in\n"), 2);
     } else {
         if (!o.demo.empty()) {
             auto it = Demos().find(o.demo);

@@ -27,7 +27,6 @@ struct AppOptions {
     bool auditContent = false;
     int autoplay = 0;
     double monkey = 0;
-    std::string bench;
     std::string benchScene;
     std::string ads;
     std::string remoteConfig;
@@ -44,7 +43,6 @@ struct ModeHooks {
     std::function<int(const AppOptions&)> monkey;
     std::function<int(const AppOptions&)> auditContent;
     std::function<int(const AppOptions&)> benchScene;
-    std::function<int(const AppOptions&)> bench;
     std::function<int(const AppOptions&)> printSave; // reads the save on disk, changes nothing
 };
 ModeHooks& Modes();

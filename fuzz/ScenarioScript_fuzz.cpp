@@ -1,5 +1,5 @@
 // Arbitrary bytes through the scenario script parser: it must never crash.
-#include "app/ScenarioScript.h"
+#include "app/scenario/ScenarioScript.h"
 
 #include <cstddef>
 #include <cstdint>

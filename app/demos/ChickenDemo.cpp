@@ -1,7 +1,7 @@
 // The fried-chicken recipe on its own: a fresh save in a folder of its own (the player's save is
 // never touched), the game's managers and screen manager, and the recipe screen opened at once
 // for a one-dish run. scenarios/cook_chicken_demo.scenario plays it through.
-#include "app/Demo.h"
+#include "app/demos/Demo.h"
 #include "app/demos/RecipeDemoSupport.h"
 #include "modes/cooking/chicken/MakeChickenPanel.h"
 #include "shell/UIManager.h"

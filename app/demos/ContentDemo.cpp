@@ -2,7 +2,7 @@
 // strips), every wardrobe combination, the curtain and the gift box, and every edible picture at
 // every bite step. One page shows at a time; the page turns every kFramesPerPage frames, so a
 // scenario can shoot each page (scenarios/content_sheets.scenario).
-#include "app/Demo.h"
+#include "app/demos/Demo.h"
 #include "core/ContentNeeds.h"
 #include "engine/core/AssetStore.h"
 #include "engine/core/Log.h"

@@ -3,7 +3,7 @@
 // the game's own screen, opened through the screen manager; the results screen follows it.
 // Two spots ride on the streamer's mouth so scripts can feed her: FeedSpot (where the finger goes
 // so a piece or the chopsticks meet her lips) and DrinkSpot (so the straw tip does).
-#include "app/Demo.h"
+#include "app/demos/Demo.h"
 #include "core/DataCache.h"
 #include "core/DecorItemData.h"
 #include "core/MukbangItemData.h"

@@ -2,7 +2,7 @@
 // filled pictures, texts, input fields, a scroll view, layout groups, particles, an animated
 // prop and one moving dot per ease. Its pictures are drawn here in code (rounded panels, circles,
 // soft shadows), so the gallery needs no art.
-#include "app/Demo.h"
+#include "app/demos/Demo.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenVerbs.h"

@@ -3,7 +3,7 @@
 // (fresh with a new --data-dir). Scenarios steer it through stored settings, read every frame:
 //   set pref HomeDemo.Level N      the save's level becomes N (experience 0), home is shown again
 //   set pref HomeDemo.Open NAME    opens "precooking", "completed" or "results" with sample dishes
-#include "app/Demo.h"
+#include "app/demos/Demo.h"
 #include "core/DataCache.h"
 #include "core/DataManager.h"
 #include "core/DecorItemSO.h"

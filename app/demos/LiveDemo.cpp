@@ -1,7 +1,7 @@
 // The live stream on its own: the streamer behind her table in the stream room, three foods to
 // drag to her mouth, the viewer comments running, a coin bar and a button that flies coins into
 // it. Each food eaten up flies its coins too.
-#include "app/Demo.h"
+#include "app/demos/Demo.h"
 #include "core/CookMukbangItemSO.h"
 #include "core/DataCache.h"
 #include "engine/ui/Button.h"

@@ -1,7 +1,7 @@
 // The reward and profile screens on the stream room: the profile badge and the coin bar at the
 // top, and a row of buttons that fly coins into the bar, raise the level (the level-up screen),
 // open a food gift box, the profile popup and the settings popup. The save is the data folder's.
-#include "app/Demo.h"
+#include "app/demos/Demo.h"
 #include "core/DataMailReward.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"

@@ -2,7 +2,7 @@
 // serves it) in a folder of its own (the player's save is never touched), the game's managers and
 // screen manager, and the recipe screen opened at once for a one-dish run.
 // scenarios/cook_noodle_demo.scenario plays it through.
-#include "app/Demo.h"
+#include "app/demos/Demo.h"
 #include "app/demos/RecipeDemoSupport.h"
 #include "modes/cooking/noodle/MakeNoodlePanel.h"
 #include "shell/UIManager.h"

@@ -1,5 +1,5 @@
 // A minimal engine scene for the runner's smoke test: a panel with a button that opens a box.
-#include "app/Demo.h"
+#include "app/demos/Demo.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"

@@ -1,7 +1,7 @@
 // skeleton_sheets: renders the content demo's pages to PNGs without the rest of the game, so
 // art and animation can be checked while other parts of the tree are being written.
 //   skeleton_sheets --out DIR [--demo content]
-#include "app/Demo.h"
+#include "app/demos/Demo.h"
 #include "engine/core/FileSystem.h"
 #include "engine/core/Scene.h"
 #include "engine/sdl/EngineBoot.h"

@@ -1,4 +1,4 @@
-#include "app/Demo.h"
+#include "app/demos/Demo.h"
 
 namespace app {
 std::map<std::string, DemoBuilder>& Demos() {

@@ -3,7 +3,8 @@
 // level table, the run cache agreeing with the screen on show, and no error in the log beyond
 // the ones a run is known to log. Once a minute of game time the save on disk is read back in a
 // second DataManager and compared with the one in memory.
-#include "app/AutoplayDriver.h"
+#include "app/autoplay/Driver.h"
+#include "app/autoplay/Screens.h"
 #include "engine/core/Log.h"
 
 #include <optional>
@@ -33,7 +34,7 @@ public:
     bool Expected(const std::string& text) const;
 
 private:
-    std::optional<std::string> CheckRunCache(Screen s) const;
+    std::optional<std::string> CheckRunCache(const ScreenRow* s) const;
     void OnLog(const engine::LogLine& line);
 
     std::vector<std::string> unexpected_;

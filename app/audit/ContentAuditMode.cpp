@@ -1,7 +1,7 @@
 // `nomcast --audit-content`: prints every missing name, then a one-line summary; exit 1 when
 // anything is missing.
 #include "app/App.h"
-#include "app/ContentAudit.h"
+#include "app/audit/ContentAudit.h"
 #include "engine/core/AssetStore.h"
 
 #include <cstdio>

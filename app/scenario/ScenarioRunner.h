@@ -1,7 +1,7 @@
 #pragma once
 // Drives the real game from a scenario script: taps, drags, waits, expectations and screenshots.
 // Each expectation prints "ok: ..." or "FAIL: ..."; the run ends with "N passed, N failed".
-#include "app/ScenarioScript.h"
+#include "app/scenario/ScenarioScript.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 

@@ -2,8 +2,9 @@
 // real screens and pointer input, and prints one line per run. A screen that does not move on in
 // time is reported with the seed and where the tree was, and the run exits non-zero.
 #include "app/App.h"
-#include "app/AutoplayDriver.h"
-#include "app/AutoplayPolicy.h"
+#include "app/autoplay/Driver.h"
+#include "app/autoplay/Player.h"
+#include "app/autoplay/Screens.h"
 #include "core/DataManager.h"
 #include "engine/core/FileSystem.h"
 #include "engine/core/Scene.h"
@@ -16,23 +17,6 @@
 
 namespace {
 using namespace app::autoplay;
-
-// Game seconds a screen may stay on show before the run counts as stuck (the live stream has
-// up to three dishes to eat, a recipe up to six steps with waits).
-double TimeoutFor(Screen s) {
-    switch (s) {
-    case Screen::Live:
-        return 240;
-    case Screen::Chicken:
-    case Screen::Noodle:
-    case Screen::Drink:
-        return 180;
-    case Screen::Loading:
-        return 90;
-    default:
-        return 90;
-    }
-}
 
 class Shots {
 public:
@@ -55,7 +39,7 @@ private:
     std::set<std::string> taken_;
 };
 
-std::string ViewName(Screen s) {
+std::string ViewName(const ScreenRow* s) {
     if (auto* ad = engine::SceneManager::Find("//HouseAdOverlay"); ad && ad->ActiveInHierarchy())
         return "ad";
     if (auto* r = engine::SceneManager::Find("//ReviewDialog"); r && r->ActiveInHierarchy())
@@ -67,7 +51,7 @@ void PrintProgress(const char* prefix, const Progress& p) {
     std::printf("%slevel %d exp %d coins %d\n", prefix, p.level, p.exp, p.coins);
 }
 
-int Stuck(const app::AppOptions& o, Screen s, double since, const Driver& d) {
+int Stuck(const app::AppOptions& o, const ScreenRow* s, double since, const Driver& d) {
     std::printf("autoplay STUCK on %s for %.1f game s (seed %llu)\n  active: %s\n", ScreenName(s),
                 d.GameSeconds() - since, static_cast<unsigned long long>(o.seed),
                 ActivePath().c_str());
@@ -86,14 +70,14 @@ int Autoplay(const app::AppOptions& o) {
         std::fflush(stdout);
     };
     Shots shots(o.shots);
-    Screen last = Screen::None;
+    const ScreenRow* last = nullptr;
     std::string lastView;
     double screenSince = d.GameSeconds(), viewSince = screenSince, runStart = 0;
     double firstRunStart = -1;
     bool started = false, sawResults = false;
     int runs = 0;
     while (runs < o.autoplay) {
-        Screen s = CurrentScreen();
+        const ScreenRow* s = CurrentScreen();
         if (s != last) last = s, screenSince = d.GameSeconds();
         std::string view = ViewName(s);
         if (view != lastView) lastView = view, viewSince = d.GameSeconds();
@@ -103,7 +87,7 @@ int Autoplay(const app::AppOptions& o) {
             continue;
         }
         shots.Offer(view, d.GameSeconds() - viewSince);
-        if (s == Screen::Home && !started) {
+        if (IsScreen(s, &UIManager::_homePanel) && !started) {
             if (auto p = CurrentProgress()) {
                 started = true;
                 runStart = firstRunStart = d.GameSeconds();
@@ -111,8 +95,8 @@ int Autoplay(const app::AppOptions& o) {
                 std::fflush(stdout);
             }
         }
-        if (s == Screen::Results) sawResults = true;
-        if (s == Screen::Home && sawResults) {
+        if (IsScreen(s, &UIManager::_finishedPanel)) sawResults = true;
+        if (IsScreen(s, &UIManager::_homePanel) && sawResults) {
             sawResults = false;
             ++runs;
             auto p = CurrentProgress().value_or(Progress{});
@@ -121,12 +105,15 @@ int Autoplay(const app::AppOptions& o) {
             std::fflush(stdout);
             runStart = d.GameSeconds();
         }
-        if (s != Screen::Other && d.GameSeconds() - screenSince > TimeoutFor(s))
+        // Nothing on show counts as the loading screen does.
+        bool playable = !s || s->play;
+        double timeout = s ? s->timeout : LoadingScreen().timeout;
+        if (playable && d.GameSeconds() - screenSince > timeout)
             return Stuck(o, s, screenSince, d);
-        if (s == Screen::Other) {
-            std::printf("autoplay left the cooking run for a screen it does not play (seed %llu)\n"
-                        "  active: %s\n",
-                        static_cast<unsigned long long>(o.seed), ActivePath().c_str());
+        if (!playable) {
+            std::printf("autoplay left the cooking run for a screen it does not play: %s "
+                        "(seed %llu)\n  active: %s\n",
+                        s->name, static_cast<unsigned long long>(o.seed), ActivePath().c_str());
             return 3;
         }
         if (engine::Runtime::QuitRequested()) return 2;

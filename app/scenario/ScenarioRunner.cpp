@@ -1,4 +1,4 @@
-#include "app/ScenarioRunner.h"
+#include "app/scenario/ScenarioRunner.h"
 
 #include "engine/core/FileSystem.h"
 #include "engine/core/JsonDepth.h"

@@ -1,4 +1,4 @@
-#include "app/ContentAudit.h"
+#include "app/audit/ContentAudit.h"
 
 #include "core/CharacterSoundSO.h"
 #include "core/ContentNeeds.h"

@@ -1,7 +1,8 @@
 #pragma once
-// What autoplay and the monkey share: which screen is on show, pointer input sent through the
-// event system in canvas units (recorded, so a failure can show the last inputs), frames driven
-// the way the run was asked for, and the player's progress read from the running save.
+// What autoplay and the monkey share: pointer input sent through the event system in canvas
+// units (recorded, so a failure can show the last inputs), frames driven the way the run was
+// asked for, and the player's progress read from the running save. Which screen is on show is
+// the screen table's business (app/autoplay/Screens.h).
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 
@@ -14,28 +15,6 @@
 class DataManager;
 
 namespace app::autoplay {
-
-enum class Screen {
-    None,
-    Loading,
-    Home,
-    Menu,
-    Chicken,
-    Noodle,
-    Drink,
-    Completed,
-    Live,
-    Results,
-    LevelUp,
-    Other, // a screen this driver has no policy for (wardrobe, supermarket, ...)
-};
-const char* ScreenName(Screen s);
-
-// The topmost screen on show: the last active one in the screen manager's list, the loading
-// screen before it exists. Several are active while a curtain swaps them; `count` says how many.
-Screen CurrentScreen(int* count = nullptr);
-// The root object of a screen (none when the scene has no such screen).
-engine::GameObject* ScreenRoot(Screen s);
 
 struct Progress {
     int level = 0, exp = 0, coins = 0;
@@ -50,8 +29,6 @@ bool CenterOf(const engine::GameObject* go, engine::Vec2& out);
 bool Reachable(const engine::GameObject* go);
 // The object is active, reachable and, when it is a button, interactable.
 bool Tappable(const engine::GameObject* go);
-// The active path of the tree under the screen on show, for a stuck report.
-std::string ActivePath();
 
 class Driver {
 public:

@@ -1,7 +1,8 @@
-#include "app/AutoplayDriver.h"
+#include "app/autoplay/Driver.h"
+
+#include "app/autoplay/Screens.h"
 
 #include "core/DataManager.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Runtime.h"
 #include "shell/DataManagerComponent.h"
-#include "shell/UIManager.h"
 
 #include <fmt/format.h>
 
@@ -19,107 +19,6 @@
 namespace app::autoplay {
 using engine::GameObject;
 using engine::Vec2;
-
-const char* ScreenName(Screen s) {
-    switch (s) {
-    case Screen::None:
-        return "none";
-    case Screen::Loading:
-        return "loading";
-    case Screen::Home:
-        return "home";
-    case Screen::Menu:
-        return "cooking-menu";
-    case Screen::Chicken:
-        return "recipe-chicken";
-    case Screen::Noodle:
-        return "recipe-noodle";
-    case Screen::Drink:
-        return "recipe-drink";
-    case Screen::Completed:
-        return "completed";
-    case Screen::Live:
-        return "cooking-live";
-    case Screen::Results:
-        return "results";
-    case Screen::LevelUp:
-        return "level-up";
-    case Screen::Other:
-        return "other";
-    }
-    return "?";
-}
-
-namespace {
-const UIManager::Ref* RefOf(UIManager& ui, Screen s) {
-    switch (s) {
-    case Screen::Home:
-        return &ui._homePanel;
-    case Screen::Menu:
-        return &ui._preCookingPanel;
-    case Screen::Chicken:
-        return &ui._makeChickenPanel;
-    case Screen::Noodle:
-        return &ui._makeNoodlePanel;
-    case Screen::Drink:
-        return &ui._makeDrinkPanel;
-    case Screen::Completed:
-        return &ui._completedPanel;
-    case Screen::Live:
-        return &ui._gamePlayLivePanel;
-    case Screen::Results:
-        return &ui._finishedPanel;
-    case Screen::LevelUp:
-        return &ui._levelUpPanel;
-    default:
-        return nullptr;
-    }
-}
-
-// Later screens of a run first: while a curtain swaps two screens the newer one counts.
-constexpr Screen kByPriority[] = {Screen::LevelUp,   Screen::Results, Screen::Live,
-                                  Screen::Completed, Screen::Drink,   Screen::Noodle,
-                                  Screen::Chicken,   Screen::Menu,    Screen::Home};
-
-bool Active(const UIManager::Ref& r) {
-    auto* c = r.Get();
-    return c && c->gameObject()->ActiveInHierarchy();
-}
-} // namespace
-
-engine::GameObject* ScreenRoot(Screen s) {
-    if (s == Screen::Loading) return engine::SceneManager::Find("//LoadingPanel");
-    if (!UIManager::HasInstance()) return nullptr;
-    const auto* ref = RefOf(*UIManager::Instance(), s);
-    return ref && ref->Get() ? ref->Get()->gameObject() : nullptr;
-}
-
-Screen CurrentScreen(int* count) {
-    int n = 0;
-    Screen top = Screen::None;
-    if (UIManager::HasInstance()) {
-        UIManager& ui = *UIManager::Instance();
-        for (Screen s : kByPriority)
-            if (Active(*RefOf(ui, s))) {
-                if (top == Screen::None) top = s;
-                ++n;
-            }
-        for (const auto* r :
-             {&ui._decorPanel, &ui._roomDecorPanel, &ui._blindShippingPanel,
-              &ui._blindShippingLivePanel, &ui._supermarketPanel, &ui._payPanel,
-              &ui._supermarketLivePanel, &ui._partTimeJobPanel, &ui._canteenManager, &ui.doorPanel})
-            if (Active(*r)) {
-                if (top == Screen::None) top = Screen::Other;
-                ++n;
-            }
-    }
-    if (top == Screen::None) {
-        GameObject* loading = engine::SceneManager::Find("//LoadingPanel");
-        if (loading && loading->ActiveInHierarchy()) top = Screen::Loading, ++n;
-    }
-    if (count) *count = n;
-    return top;
-}
 
 DataManager* RunningSave() {
     if (!DataManagerComponent::HasInstance()) return nullptr;
@@ -155,20 +54,6 @@ bool Tappable(const GameObject* go) {
     if (!Reachable(go)) return false;
     auto* b = go->GetComponent<engine::Button>();
     return !b || b->IsInteractable();
-}
-
-std::string ActivePath() {
-    // The deepest active object under the screen on show, following the last active child.
-    GameObject* g = ScreenRoot(CurrentScreen());
-    if (!g) return "(no screen)";
-    for (;;) {
-        GameObject* next = nullptr;
-        for (auto& c : g->Children())
-            if (c->ActiveInHierarchy()) next = c.get();
-        if (!next) break;
-        g = next;
-    }
-    return g->Path();
 }
 
 Driver::Driver(Options o) : o_(o) {}

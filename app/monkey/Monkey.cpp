@@ -4,9 +4,10 @@
 // between filling, no fill and failures as it goes. Every frame the invariants are checked; any
 // violation prints the seed and the last inputs and exits 1.
 #include "app/App.h"
-#include "app/AutoplayDriver.h"
-#include "app/AutoplayPolicy.h"
-#include "app/MonkeyChecks.h"
+#include "app/autoplay/Driver.h"
+#include "app/autoplay/Player.h"
+#include "app/autoplay/Screens.h"
+#include "app/monkey/MonkeyChecks.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Runtime.h"

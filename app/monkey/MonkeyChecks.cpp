@@ -1,10 +1,9 @@
-#include "app/MonkeyChecks.h"
+#include "app/monkey/MonkeyChecks.h"
 
 #include "core/DataCache.h"
 #include "core/DataManager.h"
 #include "core/LevelSO.h"
 #include "engine/core/AssetStore.h"
-#include "modes/cooking/menu/CompletedPanel.h"
 #include "shell/TransitionPanel.h"
 #include "shell/UIManager.h"
 
@@ -50,53 +49,10 @@ bool CurtainRunning() {
     return t && t->IsRunning();
 }
 
-CookMode ModeOf(Screen s) {
-    return s == Screen::Noodle  ? CookMode::noodle
-           : s == Screen::Drink ? CookMode::water
-                                : CookMode::chicken;
-}
-
-std::string Modes() {
-    std::string out;
-    for (CookMode m : DataCache::CookModes)
-        out += fmt::format("{}{}", out.empty() ? "" : ",", static_cast<int>(m));
-    return "[" + out + "] index " + std::to_string(DataCache::CurrentIndexMode);
-}
 } // namespace
 
-std::optional<std::string> MonkeyChecks::CheckRunCache(Screen s) const {
-    const auto& modes = DataCache::CookModes;
-    int index = DataCache::CurrentIndexMode;
-    bool inRange = index >= 0 && index < static_cast<int>(modes.size());
-    switch (s) {
-    case Screen::Chicken:
-    case Screen::Noodle:
-    case Screen::Drink:
-        if (!inRange || modes[index] != ModeOf(s))
-            return fmt::format("{} shown while the run cache says {}", ScreenName(s), Modes());
-        break;
-    case Screen::Completed: {
-        auto* panel = UIManager::As<CompletedPanel>(UIManager::Instance()->_completedPanel);
-        if (panel && !panel->HasAdvanced() &&
-            (!inRange || !DataCache::LiveItems.Contains(modes[index])))
-            return fmt::format("completed screen without the dish just made: {}, {} dishes",
-                               Modes(), DataCache::LiveItems.Size());
-        break;
-    }
-    case Screen::Live: {
-        bool all = std::all_of(modes.begin(), modes.end(),
-                               [](CookMode m) { return DataCache::LiveItems.Contains(m); });
-        if (DataCache::LiveStreamMode != LiveStreamMode::Cook || !all || modes.empty() ||
-            DataCache::LiveItems.Size() != modes.size())
-            return fmt::format("cooking live stream with the run cache at {}, {} dishes, mode {}",
-                               Modes(), DataCache::LiveItems.Size(),
-                               static_cast<int>(DataCache::LiveStreamMode));
-        break;
-    }
-    default:
-        break;
-    }
-    return std::nullopt;
+std::optional<std::string> MonkeyChecks::CheckRunCache(const ScreenRow* s) const {
+    return s && s->check ? s->check() : std::nullopt;
 }
 
 std::optional<std::string> MonkeyChecks::EveryFrame() {
@@ -112,7 +68,7 @@ std::optional<std::string> MonkeyChecks::EveryFrame() {
         if (p->exp < 0) return fmt::format("experience below zero: {}", p->exp);
     }
     int shown = 0;
-    Screen s = CurrentScreen(&shown);
+    const ScreenRow* s = CurrentScreen(&shown);
     // While a curtain or a swap has two screens up, the cache is between them.
     if (shown == 1 && !CurtainRunning()) return CheckRunCache(s);
     return std::nullopt;

@@ -1,4 +1,4 @@
-#include "app/ScenarioScript.h"
+#include "app/scenario/ScenarioScript.h"
 
 #include <map>
 #include <sstream>

@@ -1,0 +1,58 @@
+// The screen table: one row per screen. A new mode adds its rows here, with the declarations of
+// its policies and checks, and defines them in its own app/autoplay/<Mode>Player.cpp.
+#include "app/autoplay/Screens.h"
+
+namespace app::autoplay {
+using engine::GameObject;
+
+// HomePlayer.cpp
+std::string PlayHome(Player&, GameObject*);
+std::string PlayLevelUp(Player&, GameObject*);
+// CookingPlayer.cpp
+std::string PlayCookingMenu(Player&, GameObject*);
+std::string PlayRecipe(Player&, GameObject*);
+std::string PlayCompleted(Player&, GameObject*);
+std::optional<std::string> CheckChickenRun();
+std::optional<std::string> CheckNoodleRun();
+std::optional<std::string> CheckDrinkRun();
+std::optional<std::string> CheckCompletedRun();
+// LivePlayer.cpp
+std::string PlayCookingLive(Player&, GameObject*);
+std::optional<std::string> CheckCookingLiveRun();
+// ResultsPlayer.cpp
+std::string PlayResults(Player&, GameObject*);
+
+namespace {
+using UI = UIManager;
+
+// Later screens of a run first. The live stream has up to three dishes to eat, a recipe up to
+// six steps with waits.
+const ScreenRow kRows[] = {
+    {"level-up", &UI::_levelUpPanel, PlayLevelUp},
+    {"results", &UI::_finishedPanel, PlayResults},
+    {"cooking-live", &UI::_gamePlayLivePanel, PlayCookingLive, 240, CheckCookingLiveRun},
+    {"completed", &UI::_completedPanel, PlayCompleted, 90, CheckCompletedRun},
+    {"recipe-drink", &UI::_makeDrinkPanel, PlayRecipe, 180, CheckDrinkRun},
+    {"recipe-noodle", &UI::_makeNoodlePanel, PlayRecipe, 180, CheckNoodleRun},
+    {"recipe-chicken", &UI::_makeChickenPanel, PlayRecipe, 180, CheckChickenRun},
+    {"cooking-menu", &UI::_preCookingPanel, PlayCookingMenu},
+    {"home", &UI::_homePanel, PlayHome},
+    // Not played yet: autoplay stops when it lands on one of these.
+    {"wardrobe", &UI::_decorPanel, nullptr},
+    {"room-decor", &UI::_roomDecorPanel, nullptr},
+    {"blind-bag", &UI::_blindShippingPanel, nullptr},
+    {"blind-bag-live", &UI::_blindShippingLivePanel, nullptr},
+    {"supermarket", &UI::_supermarketPanel, nullptr},
+    {"checkout", &UI::_payPanel, nullptr},
+    {"supermarket-live", &UI::_supermarketLivePanel, nullptr},
+    {"part-time-job", &UI::_partTimeJobPanel, nullptr},
+    {"canteen", &UI::_canteenManager, nullptr},
+    {"supermarket-door", &UI::doorPanel, nullptr},
+};
+} // namespace
+
+std::span<const ScreenRow> ScreenTable() {
+    return kRows;
+}
+
+} // namespace app::autoplay
