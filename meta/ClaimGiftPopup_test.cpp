@@ -4,11 +4,13 @@
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIImage.h"
-#include "meta/MetaTest.h"
+#include "shell/GameTest.h"
 
 namespace {
 
-class GiftTest : public MetaTest {
+class GiftTest : public GameTest {
+protected:
+    GiftTest() : GameTest(Screens()) {}
 protected:
     static ItemMailData Mail(MailType type, const std::string& food = "StrawberryMilk") {
         ItemMailData m;

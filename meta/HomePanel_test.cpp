@@ -5,7 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "meta/HomeGates.h"
-#include "meta/MetaTest.h"
+#include "shell/GameTest.h"
 #include "shell/NotifyCtrl.h"
 #include "shell/Scenes.h"
 #include "shell/ShellServices.h"
@@ -35,10 +35,12 @@ struct StubScreen : engine::Component, IScreen {
     }
 };
 
-class HomePanelTest : public MetaTest {
+class HomePanelTest : public GameTest {
+protected:
+    HomePanelTest() : GameTest(Screens()) {}
 protected:
     void SetUp() override {
-        MetaTest::SetUp();
+        GameTest::SetUp();
         ui = canvas->AddComponent<UIManager>();
         ui->_notifyCtrl = scenes::BuildNotify(canvas);
         remote.clear();
@@ -51,7 +53,7 @@ protected:
     }
     void TearDown() override {
         ShellServices::Reset();
-        MetaTest::TearDown();
+        GameTest::TearDown();
     }
 
     // The hub for a player of `level`, shown.

@@ -2,14 +2,16 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "meta/MetaTest.h"
+#include "shell/GameTest.h"
 
 #include <string>
 #include <vector>
 
 namespace {
 
-class LevelUpTest : public MetaTest {
+class LevelUpTest : public GameTest {
+protected:
+    LevelUpTest() : GameTest(Screens()) {}
 protected:
     LevelUpPanel* Make(int level) {
         Data().Savegame().LevelSavegame.Level = level;

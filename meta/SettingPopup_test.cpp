@@ -1,14 +1,16 @@
 #include "meta/SettingPopup.h"
 
 #include "engine/ui/Button.h"
-#include "meta/MetaTest.h"
+#include "shell/GameTest.h"
 
 namespace {
 
-class SettingTest : public MetaTest {
+class SettingTest : public GameTest {
+protected:
+    SettingTest() : GameTest(Screens()) {}
 public:
     void SetUp() override {
-        MetaTest::SetUp();
+        GameTest::SetUp();
         popup = SettingPopup::Build(canvas);
     }
     // As a session opens it: with its way home.
@@ -48,9 +50,9 @@ TEST_F(SettingTest, EveryHideForgetsTheSessionsWayHome) {
         {"close", [](SettingTest& t) { t.Close(t.popup->_XButton.Get()); }},
         {"overlay", [](SettingTest& t) { t.Close(t.popup->OverlayBtn()); }},
         {"all popups",
-         [](SettingTest&) {
+         [](SettingTest& t) {
              Popup::HideAllPopups();
-             Seconds(0.5f);
+             t.Seconds(0.5f);
          }},
     };
     for (const auto& c : cases) {

@@ -5,7 +5,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Utf8.h"
 #include "live/LevelProcessCtrl.h"
-#include "meta/MetaTest.h"
+#include "shell/GameTest.h"
 #include "meta/SettingArt.h"
 #include "meta/UserProfile.h"
 
@@ -49,10 +49,12 @@ TEST(ChannelNameRules, TrimmedCutToTwentyCodePointsBlankRefused) {
     }
 }
 
-class ProfileTest : public MetaTest {
+class ProfileTest : public GameTest {
+protected:
+    ProfileTest() : GameTest(Screens()) {}
 protected:
     void SetUp() override {
-        MetaTest::SetUp();
+        GameTest::SetUp();
         Data().Savegame().UserInfo.UserName = "Nomnom Channel";
         Data().Savegame().LevelSavegame = {2, 1};
         badge = UserProfile::Build(canvas, {0.5f, 1}, {0, -200});

@@ -1,7 +1,8 @@
 #pragma once
-// First-wins persistent singleton for the service controllers. It behaves as the shell's
-// PersistentSingleton (the first instance to wake is kept; a later one destroys its whole object;
-// Instance() never searches or creates), but lives here because services sit below the shell.
+// First-wins persistent singleton for the service controllers (the ad and analytics
+// controllers): the first instance to wake is kept; a later one destroys its whole object;
+// Instance() never searches or creates. Once the instance's object is gone the next to wake
+// takes over.
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 

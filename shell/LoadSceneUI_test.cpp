@@ -3,14 +3,16 @@
 #include "core/StoredSettings.h"
 #include "engine/ui/Slider.h"
 #include "shell/Scenes.h"
-#include "shell/ShellTestSupport.h"
+#include "shell/GameTest.h"
 
 namespace {
 
-class LoadingTest : public ShellTest {
+class LoadingTest : public GameTest {
+protected:
+    LoadingTest() : GameTest(Logic()) {}
 protected:
     void SetUp() override {
-        ShellTest::SetUp();
+        GameTest::SetUp();
         engine::SceneManager::Register(LoadSceneUI::GameSceneName, [](engine::Scene&) {
             engine::GameObject::Create("GameRoot");
         });

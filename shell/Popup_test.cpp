@@ -3,7 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
-#include "shell/ShellTestSupport.h"
+#include "shell/GameTest.h"
 
 namespace {
 
@@ -14,15 +14,17 @@ struct HeldAnim : engine::Component, IUIAnim {
     void ShowOuttro(UICallback cb) override { outros.push_back(std::move(cb)); }
 };
 
-class PopupTest : public ShellTest {
+class PopupTest : public GameTest {
+protected:
+    PopupTest() : GameTest(Logic()) {}
 protected:
     void SetUp() override {
-        ShellTest::SetUp();
+        GameTest::SetUp();
         Popup::ClearActivePopups();
     }
     void TearDown() override {
         Popup::ClearActivePopups();
-        ShellTest::TearDown();
+        GameTest::TearDown();
     }
     // A hidden popup with a close button child; `anim` adds a held intro/outro driver.
     Popup* Make(const std::string& name, bool anim = false) {

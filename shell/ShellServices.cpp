@@ -1,9 +1,11 @@
 #include "shell/ShellServices.h"
 
+#include "core/DataManager.h"
 #include "engine/audio/AudioSource.h"
 #include "services/AdsController.h"
 #include "services/FirebaseController.h"
 #include "shell/AudioManager.h"
+#include "shell/DataManagerComponent.h"
 
 namespace {
 ShellServices::Calls& Current() {
@@ -18,6 +20,24 @@ void ShellServices::ShowInterstitial(AdCallback callback) {
         ads->ShowInterstitial(std::move(callback));
     else if (callback)
         callback(false);
+}
+
+void ShellServices::ShowRewarded(AdCallback callback) {
+    if (!callback) callback = [](bool) {};
+    if (Current().showRewarded) return Current().showRewarded(std::move(callback));
+    if (auto* ads = services::AdsController::Instance()) return ads->ShowRewarded(callback);
+    callback(false);
+}
+
+DataManager* ShellServices::Data() {
+    if (Current().data) return Current().data();
+    return DataManagerComponent::HasInstance() ? &DataManagerComponent::Instance()->Data()
+                                               : nullptr;
+}
+
+int ShellServices::PlayerLevel() {
+    DataManager* data = Data();
+    return data ? data->LevelSavegame().Level : 1;
 }
 
 void ShellServices::ShowCollapse() {

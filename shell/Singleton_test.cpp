@@ -1,4 +1,4 @@
-#include "shell/PersistentSingleton.h"
+#include "services/ServiceSingleton.h"
 #include "shell/SceneSingleton.h"
 #include "shell/SceneSingletonRegistrar.h"
 #include "shell/Singleton.h"
@@ -164,14 +164,14 @@ TEST_F(SingletonTest, EveryNewSingletonReplacesTheInstance) {
     EXPECT_EQ(ReplacedHub::Instance(), first);
 }
 
-// ---- PersistentSingleton ---------------------------------------------------------------------
+// ---- ServiceSingleton (first wins) ---------------------------------------------------------------------
 
-struct AdsDesk : PersistentSingleton<AdsDesk> {
+struct AdsDesk : services::ServiceSingleton<AdsDesk> {
     int awoken = 0;
     void OnAwake() override { ++awoken; }
 };
 
-TEST_F(SingletonTest, PersistentSingletonNeverSearchesOrCreates) {
+TEST_F(SingletonTest, ServiceSingletonNeverSearchesOrCreates) {
     auto* off = GameObject::Create("Off");
     off->SetActive(false);
     off->AddComponent<AdsDesk>();
@@ -180,7 +180,7 @@ TEST_F(SingletonTest, PersistentSingletonNeverSearchesOrCreates) {
     GameObject::DestroyImmediate(off);
 }
 
-struct AnalyticsDesk : PersistentSingleton<AnalyticsDesk> {
+struct AnalyticsDesk : services::ServiceSingleton<AnalyticsDesk> {
     int awoken = 0;
     void OnAwake() override { ++awoken; }
 };

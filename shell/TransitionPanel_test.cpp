@@ -3,17 +3,19 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "shell/Scenes.h"
-#include "shell/ShellTestSupport.h"
+#include "shell/GameTest.h"
 #include "shell/TransitionCurtain.h"
 
 #include <cmath>
 
 namespace {
 
-class TransitionTest : public ShellTest {
+class TransitionTest : public GameTest {
+protected:
+    TransitionTest() : GameTest(Logic()) {}
 protected:
     void SetUp() override {
-        ShellTest::SetUp();
+        GameTest::SetUp();
         auto backend = std::make_unique<engine::NullAudioBackend>(16);
         audio = backend.get();
         ASSERT_TRUE(engine::AudioSystem::Get().Start(std::move(backend)));
@@ -23,7 +25,7 @@ protected:
     }
     void TearDown() override {
         engine::AudioSystem::Get().Shutdown();
-        ShellTest::TearDown();
+        GameTest::TearDown();
     }
     std::shared_ptr<engine::AudioClip> Clip(const char* name) {
         auto clip = std::make_shared<engine::AudioClip>();
@@ -35,7 +37,7 @@ protected:
     }
     bool Up() const { return panel->gameObject()->ActiveSelf(); }
     // Frames until `done` holds, as game seconds; -1 when it never does within `limit`.
-    static double TimeUntil(const std::function<bool()>& done, float limit = 10) {
+    double TimeUntil(const std::function<bool()>& done, float limit = 10) {
         for (int i = 0; i < static_cast<int>(limit / Step); ++i) {
             if (done()) return Now();
             Frame();

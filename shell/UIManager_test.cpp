@@ -8,7 +8,7 @@
 #include "services/Services.h"
 #include "shell/NotifyCtrl.h"
 #include "shell/Scenes.h"
-#include "shell/ShellTestSupport.h"
+#include "shell/GameTest.h"
 #include "shell/TransitionPanel.h"
 
 #include <optional>
@@ -46,10 +46,12 @@ struct ScriptedReview : services::IReviewService {
     }
 };
 
-class UIManagerTest : public ShellTest {
+class UIManagerTest : public GameTest {
+protected:
+    UIManagerTest() : GameTest(Logic()) {}
 protected:
     void SetUp() override {
-        ShellTest::SetUp();
+        GameTest::SetUp();
         ui = canvas->AddComponent<UIManager>();
         ui->_transitionPanel = scenes::BuildTransitionPanel(canvas);
         auto* home = engine::NewUIObject("HomePanel", canvas);
@@ -62,7 +64,7 @@ protected:
     }
     void TearDown() override {
         services::Services::Reset();
-        ShellTest::TearDown();
+        GameTest::TearDown();
     }
     void BackHome() {
         ui->BackHome([this] { log.push_back("swap"); }, [this] { log.push_back("complete"); });
@@ -147,7 +149,12 @@ TEST_F(UIManagerTest, SupermarketLiveSharesTheListAndBlindBagCopiesIt) {
 
 // ---- toast ------------------------------------------------------------------------------------
 
-TEST_F(ShellTest, ToastRisesFadesAndRestartsWithNewText) {
+class ToastTest : public GameTest {
+protected:
+    ToastTest() : GameTest(Logic()) {}
+};
+
+TEST_F(ToastTest, RisesFadesAndRestartsWithNewText) {
     NotifyCtrl* toast = scenes::BuildNotify(canvas);
     auto* go = toast->gameObject();
     auto* rt = engine::RectOf(go);

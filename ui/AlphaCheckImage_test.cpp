@@ -1,5 +1,5 @@
 #include "ui/AlphaCheckImage.h"
-#include "ui/UiTestFixture.h"
+#include "shell/GameTest.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -10,7 +10,7 @@ namespace {
 // An atlas page of 4x4 pixels: the sprite is its top-left 2x2 block, opaque in its top-left pixel
 // only; every pixel of the page around it is opaque (the neighbouring sprites).
 std::shared_ptr<engine::Sprite> SpriteInPage() {
-    auto s = UiTest::MakeSprite(4, 4, [](int x, int y) {
+    auto s = GameTest::MakeSprite(4, 4, [](int x, int y) {
         const bool inside = x < 2 && y < 2;
         return Color(1, 1, 1, !inside || (x == 0 && y == 0) ? 1.0f : 0.0f);
     });
@@ -19,7 +19,9 @@ std::shared_ptr<engine::Sprite> SpriteInPage() {
     return s;
 }
 
-class AlphaCheckImageTest : public UiTest {
+class AlphaCheckImageTest : public GameTest {
+protected:
+    AlphaCheckImageTest() : GameTest(Widgets()) {}
 protected:
     AlphaCheckImage* MakeImage(Vec2 pivot = {0.5f, 0.5f}) {
         auto* go = engine::NewUIObject("Donut", Root());

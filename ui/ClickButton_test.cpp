@@ -1,7 +1,7 @@
 #include "ui/ClickButton.h"
 #include "ui/SpringCtrl.h"
 #include "ui/SpringMotion.h"
-#include "ui/UiTestFixture.h"
+#include "shell/GameTest.h"
 
 #include <cmath>
 
@@ -57,7 +57,10 @@ TEST(SpringMotion, NoFrequencyOrNoTimeLeavesItStill) {
 
 // ---- SpringCtrl ------------------------------------------------------------------------------
 
-class SpringTest : public UiTest {};
+class SpringTest : public GameTest {
+protected:
+    SpringTest() : GameTest(Widgets()) {}
+};
 
 TEST_F(SpringTest, SpringCtrlKickDipsAndSettlesBackOnItsDefaultScale) {
     auto* go = Element("Coin", {100, 100});

@@ -1,14 +1,16 @@
 #include "ui/CoinBarCtrl.h"
 
 #include "engine/ui/Text.h"
-#include "meta/MetaTest.h"
+#include "shell/GameTest.h"
 
 #include <string>
 #include <vector>
 
 namespace {
 
-class CoinBarTest : public MetaTest {
+class CoinBarTest : public GameTest {
+protected:
+    CoinBarTest() : GameTest(Screens()) {}
 protected:
     // A hidden bar, so the test decides when it is first shown.
     CoinBarCtrl* MakeBar(bool loadFromData = true) {
@@ -20,7 +22,7 @@ protected:
     static std::string Shown(CoinBarCtrl* bar) { return bar->_coinTxt->GetText(); }
     static int ShownNumber(CoinBarCtrl* bar) { return std::stoi(Shown(bar)); }
     // Every number the bar shows over the frames, one per frame.
-    static std::vector<int> Watch(CoinBarCtrl* bar, int frames) {
+    std::vector<int> Watch(CoinBarCtrl* bar, int frames) {
         std::vector<int> seen;
         for (int i = 0; i < frames; ++i) {
             Frames(1);

@@ -5,7 +5,7 @@
 #include "ui/FitToScreenXY.h"
 #include "ui/ScaleByParent.h"
 #include "ui/ScaleToScreen.h"
-#include "ui/UiTestFixture.h"
+#include "shell/GameTest.h"
 
 #include "engine/core/Log.h"
 
@@ -15,7 +15,10 @@ using engine::Vec2;
 
 namespace {
 
-class FitTest : public UiTest {};
+class FitTest : public GameTest {
+protected:
+    FitTest() : GameTest(Widgets()) {}
+};
 
 // ---- DetectDeviceIpad ------------------------------------------------------------------------
 
@@ -136,8 +139,8 @@ TEST_F(FitTest, WithoutACanvasSizeTheScreenSizeIsUsed) {
     auto* fit = loose->AddComponent<FitToScreen>();
     fit->Fit();
     EXPECT_FLOAT_EQ(RectOf(loose)->LocalScale().x, 2);
-    fit->Fit(canvas);
-    EXPECT_FLOAT_EQ(RectOf(loose)->LocalScale().x, canvas->Size().y / 640);
+    fit->Fit(uiCanvas);
+    EXPECT_FLOAT_EQ(RectOf(loose)->LocalScale().x, uiCanvas->Size().y / 640);
 }
 
 TEST_F(FitTest, ScaleToScreenLogsItsMeasures) {

@@ -1,7 +1,7 @@
 #include "ui/AnimEventReceiver.h"
 #include "ui/Screenshot.h"
 #include "ui/ShinnyButton.h"
-#include "ui/UiTestFixture.h"
+#include "shell/GameTest.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -12,7 +12,9 @@ using engine::Vec2;
 
 namespace {
 
-class ShineTest : public UiTest {
+class ShineTest : public GameTest {
+protected:
+    ShineTest() : GameTest(Widgets()) {}
 protected:
     ShinnyButton* MakeShiny() {
         auto* go = Element("CookBtn", {300, 120});
@@ -27,7 +29,7 @@ protected:
         shiny->_minDelay = shiny->_maxDelay = 1.0f;
         return shiny;
     }
-    static void Seconds(float s) { Frames(int(std::lround(s * 60))); }
+    void Seconds(float s) const { Frames(int(std::lround(s * 60))); }
 };
 
 TEST_F(ShineTest, OneGlintSwellsSlidesSettlesAndWaits) {

@@ -2,7 +2,7 @@
 #include "ui/GrayscaleImage.h"
 #include "ui/ImageState.h"
 #include "ui/SoundClick.h"
-#include "ui/UiTestFixture.h"
+#include "shell/GameTest.h"
 #include "ui/UnlockButton.h"
 
 #include "engine/audio/AudioSystem.h"
@@ -19,7 +19,9 @@ using engine::UIImage;
 
 namespace {
 
-class ButtonTest : public UiTest {
+class ButtonTest : public GameTest {
+protected:
+    ButtonTest() : GameTest(Widgets()) {}
 protected:
     // A 2x1 picture: an orange pixel and a half-transparent blue one.
     static std::shared_ptr<engine::Sprite> Picture() {

@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "live/ClaimCoinCtrl.h"
 #include "live/RandBonusBar.h"
-#include "live/SessionServices.h"
+#include "shell/ShellServices.h"
 #include "live/results/FinishedDish.h"
 #include "live/results/FinishedSupermarket.h"
 #include "shell/UIManager.h"
@@ -49,7 +49,7 @@ void FinishedPanel::OnEnable() {
     _claiming = false;
     if (auto* bar = _randBonus.Get()) bar->RunPoint();
     if (auto* t = _coinTxt.Get()) t->SetText(std::to_string(_coinReward));
-    if (DataManager* d = SessionServices::Data()) d->AddRandomMailItemGift();
+    if (DataManager* d = ShellServices::Data()) d->AddRandomMailItemGift();
     SetButtons(true);
 }
 
@@ -90,7 +90,7 @@ void FinishedPanel::ShowPanel(int coin) {
 }
 
 void FinishedPanel::GrantLevelExp(int exp) {
-    DataManager* d = SessionServices::Data();
+    DataManager* d = ShellServices::Data();
     if (!d) return;
     int before = d->LevelSavegame().Level;
     d->AddExp(exp);
@@ -147,7 +147,7 @@ void FinishedPanel::OnNoThankButtonClicked() {
     SetButtons(false);
     if (_coinBarCtrl.AddCoin)
         _coinBarCtrl.AddCoin(_coinReward, 1);
-    else if (DataManager* d = SessionServices::Data())
+    else if (DataManager* d = ShellServices::Data())
         d->AddCoin(_coinReward);
     CheckLevelUpAndBackHome(DataCache::IsLevelUp);
 }
@@ -162,7 +162,7 @@ void FinishedPanel::OnClaimButtonClicked() {
     }
     _claiming = true;
     engine::Handle<FinishedPanel> self(this);
-    SessionServices::ShowRewarded([self](bool earned) {
+    ShellServices::ShowRewarded([self](bool earned) {
         if (auto* me = self.Get()) me->OnRewarded(earned);
     });
 }
@@ -184,7 +184,7 @@ void FinishedPanel::PayAndLeave(int32_t reward) {
         if (!me) return;
         if (me->_coinBarCtrl.AddCoin)
             me->_coinBarCtrl.AddCoin(reward, 1);
-        else if (DataManager* d = SessionServices::Data())
+        else if (DataManager* d = ShellServices::Data())
             d->AddCoin(reward);
     };
     auto leave = [self] {

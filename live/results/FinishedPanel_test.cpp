@@ -7,8 +7,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "live/RandBonusBar.h"
-#include "meta/MetaTest.h"
-#include "live/SessionServices.h"
+#include "shell/GameTest.h"
+#include "shell/ShellServices.h"
 #include "live/results/FinishedSupermarket.h"
 #include "shell/UIManager.h"
 
@@ -43,24 +43,26 @@ TEST(FinishedPanelReward, RewardTimesBonusToTheNearestCoinHalvesToEven) {
         EXPECT_EQ(FinishedPanel::RewardFor(c.coin, c.bonus), c.paid) << c.coin << " x " << c.bonus;
 }
 
-class FinishedTest : public MetaTest {
+class FinishedTest : public GameTest {
+protected:
+    FinishedTest() : GameTest(Screens()) {}
 protected:
     void SetUp() override {
-        MetaTest::SetUp();
+        GameTest::SetUp();
         ui = canvas->AddComponent<UIManager>();
         home = Stub("HomePanel");
         ui->_homePanel = home;
-        SessionServices::Calls calls;
-        calls.showRewarded = [this](SessionServices::AdCallback cb) { pendingAds.push_back(cb); };
-        SessionServices::Override(calls);
+        ShellServices::Calls calls;
+        calls.showRewarded = [this](ShellServices::AdCallback cb) { pendingAds.push_back(cb); };
+        ShellServices::Override(calls);
         panel = FinishedPanel::Build(canvas);
         ui->_finishedPanel = panel;
         DataCache::LiveStreamMode = LiveStreamMode::Cook;
     }
     void TearDown() override {
-        SessionServices::Reset();
+        ShellServices::Reset();
         DataCache::Reset();
-        MetaTest::TearDown();
+        GameTest::TearDown();
     }
     StubScreen* Stub(const char* name) {
         auto* go = engine::NewUIObject(name, canvas);
@@ -91,7 +93,7 @@ protected:
     UIManager* ui = nullptr;
     FinishedPanel* panel = nullptr;
     StubScreen* home = nullptr;
-    std::vector<SessionServices::AdCallback> pendingAds;
+    std::vector<ShellServices::AdCallback> pendingAds;
 };
 
 TEST_F(FinishedTest, NoThanksPaysThePlainRewardOnceAndGoesHome) {

@@ -1,7 +1,7 @@
 // The cooking controls: shake counting and its tilt clamp, the drag target's radius in canvas
 // units, and the ingredient picker's level lock and coin and ad unlocks.
 #include "modes/cooking/CookLayoutKit.h"
-#include "modes/cooking/CookTestSupport.h"
+#include "shell/GameTest.h"
 #include "modes/cooking/DecorItemSelectionLayout.h"
 #include "ui/DragCtrl.h"
 #include "modes/cooking/chicken/ShakeCtrl.h"
@@ -11,10 +11,12 @@
 
 namespace {
 
-class ShakeTest : public CookTest {
+class ShakeTest : public GameTest {
+protected:
+    ShakeTest() : GameTest(Recipes()) {}
 protected:
     void SetUp() override {
-        CookTest::SetUp();
+        GameTest::SetUp();
         counts.clear();
         dones = 0;
         auto* go = engine::NewUIObject("ShakeArea", canvas);
@@ -99,10 +101,12 @@ TEST_F(ShakeTest, HidingDropsListenersAndShowingReArms) {
 
 // The dragged piece sits in a scaled parent, so its local and canvas distances differ: the
 // radius must be compared with canvas distances.
-class DragTest : public CookTest {
+class DragTest : public GameTest {
+protected:
+    DragTest() : GameTest(Recipes()) {}
 protected:
     void SetUp() override {
-        CookTest::SetUp();
+        GameTest::SetUp();
         auto* holder = engine::NewUIObject("Holder", canvas);
         engine::RectOf(holder)->SetLocalScale(0.5f);
         auto* go = engine::NewUIObject("Drag", holder);
@@ -153,10 +157,12 @@ TEST_F(DragTest, ReleasingEarlyReturnsAndABlockedPieceDoesNotMove) {
     EXPECT_EQ(drag->Rect()->AnchoredPosition(), rest);
 }
 
-class PickerTest : public CookTest {
+class PickerTest : public GameTest {
+protected:
+    PickerTest() : GameTest(Recipes()) {}
 protected:
     void SetUp() override {
-        CookTest::SetUp();
+        GameTest::SetUp();
         auto* bar = engine::NewUIObject("Bar", canvas);
         picker = cookkit::Picker("Picker", bar);
         picker->gameObject()->SetActive(true);

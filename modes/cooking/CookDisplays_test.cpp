@@ -1,6 +1,6 @@
 // The small displays of the recipe screens: the step bar, the count-down bar and the group
 // intro/outro controller.
-#include "modes/cooking/CookTestSupport.h"
+#include "shell/GameTest.h"
 #include "modes/cooking/ProcessCtrl.h"
 #include "modes/common/StepBarCtrl.h"
 #include "ui/TimeBarCtrl.h"
@@ -25,7 +25,10 @@ public:
     }
 };
 
-using CookDisplaysTest = CookTest;
+class CookDisplaysTest : public GameTest {
+protected:
+    CookDisplaysTest() : GameTest(Recipes()) {}
+};
 
 TEST_F(CookDisplaysTest, UIAnimCtrlCallsBackOnceAfterTheLastAnimation) {
     int calls = 0;

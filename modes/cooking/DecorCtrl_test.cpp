@@ -1,17 +1,19 @@
 // The dish display: first ingredient of a kind wins, flours and sauces draw the chicken piece's
 // own looks, an Id beyond the piece's pictures draws nothing, and an invisible flour needs a
 // piece to go on.
-#include "modes/cooking/CookTestSupport.h"
+#include "shell/GameTest.h"
 #include "modes/cooking/DecorCtrl.h"
 
 #include "engine/ui/UIImage.h"
 
 namespace {
 
-class DecorCtrlTest : public CookTest {
+class DecorCtrlTest : public GameTest {
+protected:
+    DecorCtrlTest() : GameTest(Recipes()) {}
 protected:
     void SetUp() override {
-        CookTest::SetUp();
+        GameTest::SetUp();
         auto* go = engine::NewUIObject("Dish", canvas);
         dish = go->AddComponent<DecorCtrl>();
         for (DecorType type : {DecorType::Chicken, DecorType::Flour, DecorType::Sauce}) {

@@ -1,13 +1,13 @@
 #include "modes/cooking/DecorItemSelectionLayout.h"
 
 #include "core/DataManager.h"
-#include "live/SessionServices.h"
+#include "shell/ShellServices.h"
 #include "shell/UIManager.h"
 
 #include <algorithm>
 
 bool DecorItemSelectionLayout::IsOwned(const DecorItemSO& item) {
-    DataManager* data = SessionServices::Data();
+    DataManager* data = ShellServices::Data();
     if (!data) return false;
     const auto& owned = data->Decors();
     return std::any_of(owned.begin(), owned.end(), [&](const DecorSavegame& d) {
@@ -75,7 +75,7 @@ void DecorItemSelectionLayout::SelectItem(DecorItemSlot* slot) {
     case UnlockType::Ads: {
         engine::Handle<DecorItemSelectionLayout> self(this);
         engine::Handle<DecorItemSlot> hs(slot);
-        SessionServices::ShowRewarded([self, hs](bool rewarded) {
+        ShellServices::ShowRewarded([self, hs](bool rewarded) {
             auto* me = self.Get();
             if (rewarded && me && hs) me->UnlockItem(hs.Get());
         });
@@ -88,7 +88,7 @@ void DecorItemSelectionLayout::SelectItem(DecorItemSlot* slot) {
 }
 
 void DecorItemSelectionLayout::Buy(DecorItemSlot* slot) {
-    DataManager* data = SessionServices::Data();
+    DataManager* data = ShellServices::Data();
     int price = slot->Info->Price;
     if (!data) return;
     if (!data->CanTakeCoin(price)) {

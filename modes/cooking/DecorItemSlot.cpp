@@ -1,6 +1,6 @@
 #include "modes/cooking/DecorItemSlot.h"
 
-#include "live/SessionServices.h"
+#include "shell/ShellServices.h"
 
 #include "engine/core/AssetStore.h"
 #include "engine/core/Sprite.h"
@@ -27,7 +27,7 @@ bool DecorItemSlot::Init(std::shared_ptr<const DecorItemSO> data) {
 }
 
 bool DecorItemSlot::EnoughLevel() {
-    bool locked = Info && SessionServices::PlayerLevel() < Info->LevelRequire;
+    bool locked = Info && ShellServices::PlayerLevel() < Info->LevelRequire;
     Show(_levelRequire.Get(), locked);
     Show(_lockOverlay.Get(), locked);
     return !locked;

@@ -4,7 +4,7 @@
 #include "modes/cooking/chicken/ChooseChickenStep.h"
 #include "modes/cooking/chicken/ChooseFlourStep.h"
 #include "modes/cooking/chicken/ChooseSauceStep.h"
-#include "modes/cooking/CookTestSupport.h"
+#include "shell/GameTest.h"
 #include "modes/cooking/DecorCtrl.h"
 #include "modes/cooking/DecorItemSelectionLayout.h"
 #include "modes/cooking/chicken/DragChickenStep.h"
@@ -21,10 +21,12 @@
 
 namespace {
 
-class MakeChickenTest : public CookTest {
+class MakeChickenTest : public GameTest {
+protected:
+    MakeChickenTest() : GameTest(Recipes()) {}
 protected:
     void SetUp() override {
-        CookTest::SetUp();
+        GameTest::SetUp();
         panel = MakeChickenPanel::Build(canvas);
         ui->_makeChickenPanel = panel;
         ui->ShowMakeChickenPanel();

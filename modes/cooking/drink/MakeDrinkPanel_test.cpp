@@ -2,7 +2,7 @@
 // pour ends, whatever the column still does), the straw, the dish [drink] in the run's live
 // items, and the guard that keeps a second pick during the slide-out from pouring twice.
 #include "modes/cooking/drink/ChooseWaterStep.h"
-#include "modes/cooking/CookTestSupport.h"
+#include "shell/GameTest.h"
 #include "modes/cooking/DecorItemSelectionLayout.h"
 #include "modes/cooking/drink/DrinkDecorItem.h"
 #include "modes/cooking/drink/DropIceStep.h"
@@ -15,10 +15,12 @@
 
 namespace {
 
-class DrinkTest : public CookTest {
+class DrinkTest : public GameTest {
+protected:
+    DrinkTest() : GameTest(Recipes()) {}
 protected:
     void SetUp() override {
-        CookTest::SetUp();
+        GameTest::SetUp();
         SetLevel(10);
         SetCoins(5000);
         DataCache::CookModes = {CookMode::water};

@@ -3,7 +3,7 @@
 #include "core/DecorItemSO.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "meta/MetaTest.h"
+#include "shell/GameTest.h"
 #include "modes/cooking/DecorCtrl.h"
 #include "shell/UIManager.h"
 
@@ -22,10 +22,12 @@ struct StubScreen : engine::Component, IScreen {
     }
 };
 
-class CompletedTest : public MetaTest {
+class CompletedTest : public GameTest {
+protected:
+    CompletedTest() : GameTest(Screens()) {}
 protected:
     void SetUp() override {
-        MetaTest::SetUp();
+        GameTest::SetUp();
         ui = canvas->AddComponent<UIManager>();
         chicken = Stub("MakeChickenPanel");
         ui->_makeChickenPanel = chicken;
@@ -41,7 +43,7 @@ protected:
     }
     void TearDown() override {
         DataCache::Reset();
-        MetaTest::TearDown();
+        GameTest::TearDown();
     }
     StubScreen* Stub(const char* name) {
         auto* go = engine::NewUIObject(name, canvas);

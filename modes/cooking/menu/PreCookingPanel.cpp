@@ -6,10 +6,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "live/VirtualCommentCtrl.h"
-#include "live/SessionServices.h"
+#include "shell/ShellServices.h"
 #include "modes/cooking/CookAudio.h"
 #include "shell/Popup.h"
-#include "shell/ShellServices.h"
 #include "shell/UIManager.h"
 
 #include <fmt/format.h>
@@ -58,7 +57,7 @@ void PreCookingPanel::OnEnable() {
     _startComments = true;
     if (!_soundBMG.empty()) CookAudio::PlayCookMusic();
     if (auto* b = cookBtn.Get()) b->SetInteractable(false);
-    ShowMenu(SessionServices::PlayerLevel());
+    ShowMenu(ShellServices::PlayerLevel());
     if (auto* g = _streamer.Get(); g && !g->State().GetCurrent(0))
         g->State().SetAnimation(0, "Idle", true);
     SetCookCaption();
@@ -105,7 +104,7 @@ void PreCookingPanel::ShowMenu(int level) {
 }
 
 void PreCookingPanel::SetUpForMakeFood() {
-    std::vector<CookMode> modes = DataExtensions::GameModeByLevel(SessionServices::PlayerLevel());
+    std::vector<CookMode> modes = DataExtensions::GameModeByLevel(ShellServices::PlayerLevel());
     // A recipe this build does not have yet would leave the player on an empty screen.
     for (CookMode m : modes)
         if (!HasCookPanel(m)) return UI()->ShowNotify("Comming soon");

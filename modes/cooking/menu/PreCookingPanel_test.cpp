@@ -4,7 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "meta/MetaTest.h"
+#include "shell/GameTest.h"
 #include "shell/NotifyCtrl.h"
 #include "shell/Scenes.h"
 #include "shell/ShellServices.h"
@@ -57,10 +57,12 @@ TEST(GameModeByLevel, SecondDishIsTheDrawOverChickenThenNoodles) {
     EXPECT_EQ(seen.size(), 2u) << "both dishes come up";
 }
 
-class PreCookingTest : public MetaTest {
+class PreCookingTest : public GameTest {
+protected:
+    PreCookingTest() : GameTest(Screens()) {}
 protected:
     void SetUp() override {
-        MetaTest::SetUp();
+        GameTest::SetUp();
         ui = canvas->AddComponent<UIManager>();
         ui->_notifyCtrl = scenes::BuildNotify(canvas);
         ShellServices::Calls calls;
@@ -80,7 +82,7 @@ protected:
     void TearDown() override {
         ShellServices::Reset();
         DataCache::Reset();
-        MetaTest::TearDown();
+        GameTest::TearDown();
     }
     StubScreen* Chicken() const { return recipes[0]; }
     StubScreen* Noodle() const { return recipes[1]; }

@@ -4,7 +4,7 @@
 #include "modes/cooking/noodle/ChooseNoodleStep.h"
 #include "modes/cooking/noodle/ChooseToppingStep.h"
 #include "modes/cooking/noodle/CookNoodleStep.h"
-#include "modes/cooking/CookTestSupport.h"
+#include "shell/GameTest.h"
 #include "modes/cooking/DecorItemSelectionLayout.h"
 #include "modes/cooking/noodle/MakeNoodlePanel.h"
 #include "modes/cooking/noodle/NoodleButton.h"
@@ -23,10 +23,12 @@ std::vector<std::string> Names(const DecorList& items) {
     return out;
 }
 
-class NoodleTest : public CookTest {
+class NoodleTest : public GameTest {
+protected:
+    NoodleTest() : GameTest(Recipes()) {}
 protected:
     void SetUp() override {
-        CookTest::SetUp();
+        GameTest::SetUp();
         SetLevel(10);
         SetCoins(5000);
         DataCache::CookModes = {CookMode::noodle};
