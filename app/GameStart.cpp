@@ -10,8 +10,8 @@
 #include "modes/cooking/CookingScreens.h"
 #include "services/Services.h"
 #include "shell/DataManagerComponent.h"
-#include "shell/ScreenOrder.h"
 #include "shell/Scenes.h"
+#include "shell/ScreenOrder.h"
 #include "shell/UIManager.h"
 
 namespace {

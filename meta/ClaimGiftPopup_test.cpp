@@ -11,6 +11,7 @@ namespace {
 class GiftTest : public GameTest {
 protected:
     GiftTest() : GameTest(Screens()) {}
+
 protected:
     static ItemMailData Mail(MailType type, const std::string& food = "StrawberryMilk") {
         ItemMailData m;

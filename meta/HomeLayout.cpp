@@ -10,10 +10,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
-#include "ui/CoinBarCtrl.h"
 #include "meta/HomePanel.h"
 #include "shell/Popup.h"
 #include "shell/ScenesKit.h"
+#include "ui/CoinBarCtrl.h"
 
 #include <fmt/format.h>
 

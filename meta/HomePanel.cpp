@@ -10,7 +10,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
-#include "ui/CoinBarCtrl.h"
 #include "shell/AudioManager.h"
 #include "shell/DataManagerComponent.h"
 #include "shell/GameManager.h"
@@ -18,6 +17,7 @@
 #include "shell/Popup.h"
 #include "shell/ShellServices.h"
 #include "shell/UIManager.h"
+#include "ui/CoinBarCtrl.h"
 
 #include <fmt/format.h>
 

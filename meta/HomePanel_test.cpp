@@ -22,22 +22,10 @@
 namespace {
 
 // A screen that only records that it was opened.
-struct StubScreen : engine::Component, IScreen {
-    int intros = 0;
-    void ShowIntro(UICallback cb) override {
-        ++intros;
-        gameObject()->SetActive(true);
-        if (cb) cb();
-    }
-    void ShowOuttro(UICallback cb) override {
-        if (cb) cb();
-        gameObject()->SetActive(false);
-    }
-};
-
 class HomePanelTest : public GameTest {
 protected:
     HomePanelTest() : GameTest(Screens()) {}
+
 protected:
     void SetUp() override {
         GameTest::SetUp();

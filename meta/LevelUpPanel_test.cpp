@@ -12,6 +12,7 @@ namespace {
 class LevelUpTest : public GameTest {
 protected:
     LevelUpTest() : GameTest(Screens()) {}
+
 protected:
     LevelUpPanel* Make(int level) {
         Data().Savegame().LevelSavegame.Level = level;

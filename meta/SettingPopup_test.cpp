@@ -8,6 +8,7 @@ namespace {
 class SettingTest : public GameTest {
 protected:
     SettingTest() : GameTest(Screens()) {}
+
 public:
     void SetUp() override {
         GameTest::SetUp();

@@ -5,9 +5,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Utf8.h"
 #include "live/LevelProcessCtrl.h"
-#include "shell/GameTest.h"
 #include "meta/SettingArt.h"
 #include "meta/UserProfile.h"
+#include "shell/GameTest.h"
 
 #include <optional>
 #include <string>
@@ -52,6 +52,7 @@ TEST(ChannelNameRules, TrimmedCutToTwentyCodePointsBlankRefused) {
 class ProfileTest : public GameTest {
 protected:
     ProfileTest() : GameTest(Screens()) {}
+
 protected:
     void SetUp() override {
         GameTest::SetUp();

@@ -68,6 +68,20 @@ public:
     }
 };
 
+// A screen that only shows and hides, counting its intros.
+struct StubScreen : engine::Component, IScreen {
+    int intros = 0;
+    void ShowIntro(UICallback cb) override {
+        ++intros;
+        gameObject()->SetActive(true);
+        if (cb) cb();
+    }
+    void ShowOuttro(UICallback cb) override {
+        if (cb) cb();
+        gameObject()->SetActive(false);
+    }
+};
+
 class GameTest : public ::testing::Test {
 public:
     struct Setup {
@@ -80,10 +94,10 @@ public:
         bool sourceAssets = false; // the asset store reads the source tree's assets/
         bool skeletons = false;    // the skeleton loader registered
         float blankSprites = 0;    // > 0: every sprite name loads as a blank square this size
-        bool audio = false;        // the silent backend with the clips click, levelup, popup, coin-land
-        bool managers = false;     // game, save, event bus and audio managers, registered first
-        bool scripted = false;     // ShellServices answer from the members below
-        bool ownSave = false;      // `data`, fresh in the folder, is the running save
+        bool audio = false;    // the silent backend with the clips click, levelup, popup, coin-land
+        bool managers = false; // game, save, event bus and audio managers, registered first
+        bool scripted = false; // ShellServices answer from the members below
+        bool ownSave = false;  // `data`, fresh in the folder, is the running save
         bool screenManager = false; // a UIManager on the canvas with a FakeCompletedPanel
     };
     // The shell's screens: the world at 60 Hz, a store, scripted services.
@@ -143,7 +157,6 @@ protected:
     explicit GameTest(Setup setup) : setup_(setup), Step(setup.step) {}
 
 public:
-
     void SetUp() override {
         using namespace engine;
         SceneManager::UnloadAll();

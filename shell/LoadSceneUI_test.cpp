@@ -2,14 +2,15 @@
 
 #include "core/StoredSettings.h"
 #include "engine/ui/Slider.h"
-#include "shell/Scenes.h"
 #include "shell/GameTest.h"
+#include "shell/Scenes.h"
 
 namespace {
 
 class LoadingTest : public GameTest {
 protected:
     LoadingTest() : GameTest(Logic()) {}
+
 protected:
     void SetUp() override {
         GameTest::SetUp();

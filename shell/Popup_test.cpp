@@ -17,6 +17,7 @@ struct HeldAnim : engine::Component, IUIAnim {
 class PopupTest : public GameTest {
 protected:
     PopupTest() : GameTest(Logic()) {}
+
 protected:
     void SetUp() override {
         GameTest::SetUp();

@@ -164,7 +164,8 @@ TEST_F(SingletonTest, EveryNewSingletonReplacesTheInstance) {
     EXPECT_EQ(ReplacedHub::Instance(), first);
 }
 
-// ---- ServiceSingleton (first wins) ---------------------------------------------------------------------
+// ---- ServiceSingleton (first wins)
+// ---------------------------------------------------------------------
 
 struct AdsDesk : services::ServiceSingleton<AdsDesk> {
     int awoken = 0;

@@ -2,8 +2,8 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
-#include "shell/Scenes.h"
 #include "shell/GameTest.h"
+#include "shell/Scenes.h"
 #include "shell/TransitionCurtain.h"
 
 #include <cmath>
@@ -13,6 +13,7 @@ namespace {
 class TransitionTest : public GameTest {
 protected:
     TransitionTest() : GameTest(Logic()) {}
+
 protected:
     void SetUp() override {
         GameTest::SetUp();

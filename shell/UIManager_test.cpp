@@ -6,9 +6,9 @@
 #include "core/StoredSettings.h"
 #include "engine/core/Log.h"
 #include "services/Services.h"
+#include "shell/GameTest.h"
 #include "shell/NotifyCtrl.h"
 #include "shell/Scenes.h"
-#include "shell/GameTest.h"
 #include "shell/TransitionPanel.h"
 
 #include <optional>
@@ -49,6 +49,7 @@ struct ScriptedReview : services::IReviewService {
 class UIManagerTest : public GameTest {
 protected:
     UIManagerTest() : GameTest(Logic()) {}
+
 protected:
     void SetUp() override {
         GameTest::SetUp();

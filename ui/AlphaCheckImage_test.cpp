@@ -1,5 +1,5 @@
-#include "ui/AlphaCheckImage.h"
 #include "shell/GameTest.h"
+#include "ui/AlphaCheckImage.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -22,6 +22,7 @@ std::shared_ptr<engine::Sprite> SpriteInPage() {
 class AlphaCheckImageTest : public GameTest {
 protected:
     AlphaCheckImageTest() : GameTest(Widgets()) {}
+
 protected:
     AlphaCheckImage* MakeImage(Vec2 pivot = {0.5f, 0.5f}) {
         auto* go = engine::NewUIObject("Donut", Root());

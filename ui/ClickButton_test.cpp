@@ -1,7 +1,7 @@
+#include "shell/GameTest.h"
 #include "ui/ClickButton.h"
 #include "ui/SpringCtrl.h"
 #include "ui/SpringMotion.h"
-#include "shell/GameTest.h"
 
 #include <cmath>
 

@@ -11,6 +11,7 @@ namespace {
 class CoinBarTest : public GameTest {
 protected:
     CoinBarTest() : GameTest(Screens()) {}
+
 protected:
     // A hidden bar, so the test decides when it is first shown.
     CoinBarCtrl* MakeBar(bool loadFromData = true) {

@@ -1,3 +1,4 @@
+#include "shell/GameTest.h"
 #include "ui/CanvasAutoScale.h"
 #include "ui/CanvasExtentions.h"
 #include "ui/DetectDeviceIpad.h"
@@ -5,7 +6,6 @@
 #include "ui/FitToScreenXY.h"
 #include "ui/ScaleByParent.h"
 #include "ui/ScaleToScreen.h"
-#include "shell/GameTest.h"
 
 #include "engine/core/Log.h"
 

@@ -1,7 +1,7 @@
+#include "shell/GameTest.h"
 #include "ui/AnimEventReceiver.h"
 #include "ui/Screenshot.h"
 #include "ui/ShinnyButton.h"
-#include "shell/GameTest.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -15,6 +15,7 @@ namespace {
 class ShineTest : public GameTest {
 protected:
     ShineTest() : GameTest(Widgets()) {}
+
 protected:
     ShinnyButton* MakeShiny() {
         auto* go = Element("CookBtn", {300, 120});

@@ -1,8 +1,8 @@
+#include "shell/GameTest.h"
 #include "ui/FrameButton.h"
 #include "ui/GrayscaleImage.h"
 #include "ui/ImageState.h"
 #include "ui/SoundClick.h"
-#include "shell/GameTest.h"
 #include "ui/UnlockButton.h"
 
 #include "engine/audio/AudioSystem.h"
@@ -22,6 +22,7 @@ namespace {
 class ButtonTest : public GameTest {
 protected:
     ButtonTest() : GameTest(Widgets()) {}
+
 protected:
     // A 2x1 picture: an orange pixel and a half-transparent blue one.
     static std::shared_ptr<engine::Sprite> Picture() {

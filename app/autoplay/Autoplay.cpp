@@ -108,8 +108,7 @@ int Autoplay(const app::AppOptions& o) {
         // Nothing on show counts as the loading screen does.
         bool playable = !s || s->play;
         double timeout = s ? s->timeout : LoadingScreen().timeout;
-        if (playable && d.GameSeconds() - screenSince > timeout)
-            return Stuck(o, s, screenSince, d);
+        if (playable && d.GameSeconds() - screenSince > timeout) return Stuck(o, s, screenSince, d);
         if (!playable) {
             std::printf("autoplay left the cooking run for a screen it does not play: %s "
                         "(seed %llu)\n  active: %s\n",

@@ -6,6 +6,7 @@
 #include "core/DataManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "meta/HomePanel.h"
 #include "modes/cooking/DecorItemSelectionLayout.h"
 #include "modes/cooking/RecipePanel.h"
 #include "modes/cooking/chicken/ShakeCtrl.h"
@@ -131,6 +132,12 @@ std::string CookRunText() {
     for (CookMode m : DataCache::CookModes)
         out += fmt::format("{}{}", out.empty() ? "" : ",", static_cast<int>(m));
     return "[" + out + "] index " + std::to_string(DataCache::CurrentIndexMode);
+}
+
+GameObject* CookingHubButton() {
+    auto* home = UIManager::As<HomePanel>(UIManager::Instance()->_homePanel);
+    auto* btn = home ? home->_streamBtn.Get() : nullptr;
+    return btn ? btn->gameObject() : nullptr;
 }
 
 std::string PlayCookingMenu(Player& p, GameObject*) {

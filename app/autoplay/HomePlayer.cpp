@@ -1,5 +1,7 @@
-// Autoplay's policies for the hub and the level-up panel: start a cooking run, continue.
+// Autoplay's policies for the hub and the level-up panel: start a run of one of the modes whose
+// rows name a hub button (at random when several can be tapped), continue.
 #include "app/autoplay/Player.h"
+#include "app/autoplay/Screens.h"
 #include "engine/ui/Button.h"
 #include "meta/HomePanel.h"
 #include "meta/LevelUpPanel.h"
@@ -10,9 +12,15 @@ using engine::GameObject;
 
 std::string PlayHome(Player& p, GameObject*) {
     auto* home = UIManager::As<HomePanel>(UIManager::Instance()->_homePanel);
-    auto* btn = home ? home->_streamBtn.Get() : nullptr;
-    if (btn && !home->IsSliding() && p.D().TapObject(btn->gameObject())) return "cook";
-    return p.Wait();
+    if (!home || home->IsSliding()) return p.Wait();
+    std::vector<std::pair<const ScreenRow*, GameObject*>> starts;
+    for (const ScreenRow& row : ScreenTable())
+        if (GameObject* btn = row.start ? row.start() : nullptr; btn && Tappable(btn))
+            starts.emplace_back(&row, btn);
+    if (starts.empty()) return p.Wait();
+    auto [row, btn] = starts.size() == 1 ? starts[0] : starts[p.Pick(starts.size())];
+    if (!p.D().TapObject(btn)) return p.Wait();
+    return std::string("start ") + row->name;
 }
 
 std::string PlayLevelUp(Player& p, GameObject*) {

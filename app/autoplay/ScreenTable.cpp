@@ -9,6 +9,7 @@ using engine::GameObject;
 std::string PlayHome(Player&, GameObject*);
 std::string PlayLevelUp(Player&, GameObject*);
 // CookingPlayer.cpp
+GameObject* CookingHubButton();
 std::string PlayCookingMenu(Player&, GameObject*);
 std::string PlayRecipe(Player&, GameObject*);
 std::string PlayCompleted(Player&, GameObject*);
@@ -35,7 +36,7 @@ const ScreenRow kRows[] = {
     {"recipe-drink", &UI::_makeDrinkPanel, PlayRecipe, 180, CheckDrinkRun},
     {"recipe-noodle", &UI::_makeNoodlePanel, PlayRecipe, 180, CheckNoodleRun},
     {"recipe-chicken", &UI::_makeChickenPanel, PlayRecipe, 180, CheckChickenRun},
-    {"cooking-menu", &UI::_preCookingPanel, PlayCookingMenu},
+    {"cooking-menu", &UI::_preCookingPanel, PlayCookingMenu, 90, nullptr, CookingHubButton},
     {"home", &UI::_homePanel, PlayHome},
     // Not played yet: autoplay stops when it lands on one of these.
     {"wardrobe", &UI::_decorPanel, nullptr},

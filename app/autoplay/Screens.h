@@ -23,6 +23,8 @@ class Player;
 using Policy = std::string (*)(Player& player, engine::GameObject* root);
 // A violation of what must hold while the screen is on show, or nothing.
 using Check = std::optional<std::string> (*)();
+// The hub button that opens the screen's mode (null when the hub has none on show).
+using HubButton = engine::GameObject* (*)();
 
 struct ScreenRow {
     const char* name;
@@ -30,6 +32,7 @@ struct ScreenRow {
     Policy play;                       // null: a screen autoplay does not play (it leaves the run)
     double timeout = 90;               // game seconds on show before autoplay calls it stuck
     Check check = nullptr;             // the monkey's invariant
+    HubButton start = nullptr;         // a run of autoplay may start here from the hub
 };
 
 // Every row, later screens of a run first (while a curtain swaps two, the newer one counts),

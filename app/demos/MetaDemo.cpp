@@ -9,7 +9,6 @@
 #include "live/ClaimCoinCtrl.h"
 #include "live/LiveLayout.h"
 #include "meta/ClaimGiftPopup.h"
-#include "ui/CoinBarCtrl.h"
 #include "meta/LevelUpPanel.h"
 #include "meta/SettingPopup.h"
 #include "meta/SettingProfilePopup.h"
@@ -22,6 +21,7 @@
 #include "shell/Scenes.h"
 #include "shell/ScenesKit.h"
 #include "shell/UIManager.h"
+#include "ui/CoinBarCtrl.h"
 
 namespace {
 using namespace engine;

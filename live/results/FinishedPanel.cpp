@@ -9,9 +9,9 @@
 #include "engine/ui/Text.h"
 #include "live/ClaimCoinCtrl.h"
 #include "live/RandBonusBar.h"
-#include "shell/ShellServices.h"
 #include "live/results/FinishedDish.h"
 #include "live/results/FinishedSupermarket.h"
+#include "shell/ShellServices.h"
 #include "shell/UIManager.h"
 #include "ui/UIAnim.h"
 

@@ -10,9 +10,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
-#include "ui/UIAnimCtrl.h"
 #include "shell/IntroOuttro.h"
 #include "shell/UIManagerScreens.h"
+#include "ui/UIAnimCtrl.h"
 
 #include <cstdint>
 #include <functional>

@@ -7,28 +7,15 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "live/RandBonusBar.h"
+#include "live/results/FinishedSupermarket.h"
 #include "shell/GameTest.h"
 #include "shell/ShellServices.h"
-#include "live/results/FinishedSupermarket.h"
 #include "shell/UIManager.h"
 
 #include <string>
 #include <vector>
 
 namespace {
-
-struct StubScreen : engine::Component, IScreen {
-    int intros = 0;
-    void ShowIntro(UICallback cb) override {
-        ++intros;
-        gameObject()->SetActive(true);
-        if (cb) cb();
-    }
-    void ShowOuttro(UICallback cb) override {
-        if (cb) cb();
-        gameObject()->SetActive(false);
-    }
-};
 
 TEST(FinishedPanelReward, RewardTimesBonusToTheNearestCoinHalvesToEven) {
     struct Case {
@@ -46,6 +33,7 @@ TEST(FinishedPanelReward, RewardTimesBonusToTheNearestCoinHalvesToEven) {
 class FinishedTest : public GameTest {
 protected:
     FinishedTest() : GameTest(Screens()) {}
+
 protected:
     void SetUp() override {
         GameTest::SetUp();

@@ -1,10 +1,10 @@
 // The cooking controls: shake counting and its tilt clamp, the drag target's radius in canvas
 // units, and the ingredient picker's level lock and coin and ad unlocks.
 #include "modes/cooking/CookLayoutKit.h"
-#include "shell/GameTest.h"
 #include "modes/cooking/DecorItemSelectionLayout.h"
-#include "ui/DragCtrl.h"
 #include "modes/cooking/chicken/ShakeCtrl.h"
+#include "shell/GameTest.h"
+#include "ui/DragCtrl.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -14,6 +14,7 @@ namespace {
 class ShakeTest : public GameTest {
 protected:
     ShakeTest() : GameTest(Recipes()) {}
+
 protected:
     void SetUp() override {
         GameTest::SetUp();
@@ -104,6 +105,7 @@ TEST_F(ShakeTest, HidingDropsListenersAndShowingReArms) {
 class DragTest : public GameTest {
 protected:
     DragTest() : GameTest(Recipes()) {}
+
 protected:
     void SetUp() override {
         GameTest::SetUp();
@@ -160,6 +162,7 @@ TEST_F(DragTest, ReleasingEarlyReturnsAndABlockedPieceDoesNotMove) {
 class PickerTest : public GameTest {
 protected:
     PickerTest() : GameTest(Recipes()) {}
+
 protected:
     void SetUp() override {
         GameTest::SetUp();

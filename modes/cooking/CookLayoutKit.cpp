@@ -1,10 +1,10 @@
 #include "modes/cooking/CookLayoutKit.h"
 
+#include "modes/common/StepBarCtrl.h"
 #include "modes/cooking/DecorItemSelectionLayout.h"
 #include "modes/cooking/DecorItemSlot.h"
-#include "ui/HintHand.h"
-#include "modes/common/StepBarCtrl.h"
 #include "shell/ScenesKit.h"
+#include "ui/HintHand.h"
 #include "ui/MoveFade.h"
 #include "ui/UIAnim.h"
 

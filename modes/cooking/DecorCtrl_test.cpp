@@ -1,8 +1,8 @@
 // The dish display: first ingredient of a kind wins, flours and sauces draw the chicken piece's
 // own looks, an Id beyond the piece's pictures draws nothing, and an invisible flour needs a
 // piece to go on.
-#include "shell/GameTest.h"
 #include "modes/cooking/DecorCtrl.h"
+#include "shell/GameTest.h"
 
 #include "engine/ui/UIImage.h"
 
@@ -11,6 +11,7 @@ namespace {
 class DecorCtrlTest : public GameTest {
 protected:
     DecorCtrlTest() : GameTest(Recipes()) {}
+
 protected:
     void SetUp() override {
         GameTest::SetUp();

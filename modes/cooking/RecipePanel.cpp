@@ -3,8 +3,8 @@
 #include "core/DataCache.h"
 #include "core/DecorItemData.h"
 #include "core/MukbangItemData.h"
-#include "modes/cooking/CookAudio.h"
 #include "modes/common/StepBarCtrl.h"
+#include "modes/cooking/CookAudio.h"
 #include "shell/UIManager.h"
 
 #include "engine/core/Log.h"

@@ -1,8 +1,8 @@
 // The recipe runner: step moves and their bounds, exits, the entry and final waits of each
 // recipe, the one live-items entry per dish, and what hiding the screen cancels.
 #include "modes/common/BaseMakeStep.h"
-#include "shell/GameTest.h"
 #include "modes/cooking/RecipePanel.h"
+#include "shell/GameTest.h"
 
 namespace {
 
@@ -55,6 +55,7 @@ protected:
 class RecipeRunnerTest : public GameTest {
 protected:
     RecipeRunnerTest() : GameTest(Recipes()) {}
+
 protected:
     ProbeRecipe* Make(RecipeWaits waits, int steps = 3) {
         auto* go = engine::NewUIObject("Recipe", canvas);

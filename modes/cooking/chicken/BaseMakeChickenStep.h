@@ -1,7 +1,7 @@
 #pragma once
 // The base of the fried-chicken recipe's steps (components on the recipe screen's own object).
-#include "modes/cooking/chicken/MakeChickenPanel.h"
 #include "modes/common/RecipeStepBase.h"
+#include "modes/cooking/chicken/MakeChickenPanel.h"
 
 class HintHand;
 

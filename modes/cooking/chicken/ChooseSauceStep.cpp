@@ -4,9 +4,9 @@
 #include "modes/cooking/CookAudio.h"
 #include "modes/cooking/DecorCtrl.h"
 #include "modes/cooking/DecorItemSelectionLayout.h"
+#include "modes/cooking/KitchenCtrl.h"
 #include "ui/DragCtrl.h"
 #include "ui/HintHand.h"
-#include "modes/cooking/KitchenCtrl.h"
 
 #include "engine/tween/TweenVerbs.h"
 #include "engine/ui/Button.h"

@@ -2,10 +2,10 @@
 
 #include "modes/cooking/CookAudio.h"
 #include "modes/cooking/DecorCtrl.h"
-#include "ui/DragCtrl.h"
-#include "ui/HintHand.h"
 #include "modes/cooking/KitchenCtrl.h"
 #include "modes/cooking/chicken/OilDragCtrl.h"
+#include "ui/DragCtrl.h"
+#include "ui/HintHand.h"
 
 #include "engine/tween/TweenVerbs.h"
 

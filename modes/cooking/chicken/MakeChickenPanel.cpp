@@ -1,10 +1,10 @@
 #include "modes/cooking/chicken/MakeChickenPanel.h"
 
+#include "modes/cooking/DecorCtrl.h"
+#include "modes/cooking/DecorItemSelectionLayout.h"
 #include "modes/cooking/chicken/ChooseChickenStep.h"
 #include "modes/cooking/chicken/ChooseFlourStep.h"
 #include "modes/cooking/chicken/ChooseSauceStep.h"
-#include "modes/cooking/DecorCtrl.h"
-#include "modes/cooking/DecorItemSelectionLayout.h"
 #include "modes/cooking/chicken/DragChickenStep.h"
 #include "modes/cooking/chicken/ShakeChickenStep.h"
 #include "modes/cooking/chicken/StirChickenStep.h"

@@ -1,21 +1,21 @@
 // The fried-chicken recipe on its real layout: picks and re-picks, the flour pour, the shake
 // coat, the oil before the drag, the sauce pan's circling and the dish handed over, and going
 // home in the middle.
+#include "modes/common/StepBarCtrl.h"
+#include "modes/cooking/DecorCtrl.h"
+#include "modes/cooking/DecorItemSelectionLayout.h"
+#include "modes/cooking/KitchenCtrl.h"
 #include "modes/cooking/chicken/ChooseChickenStep.h"
 #include "modes/cooking/chicken/ChooseFlourStep.h"
 #include "modes/cooking/chicken/ChooseSauceStep.h"
-#include "shell/GameTest.h"
-#include "modes/cooking/DecorCtrl.h"
-#include "modes/cooking/DecorItemSelectionLayout.h"
 #include "modes/cooking/chicken/DragChickenStep.h"
-#include "ui/DragCtrl.h"
-#include "modes/cooking/KitchenCtrl.h"
 #include "modes/cooking/chicken/MakeChickenPanel.h"
 #include "modes/cooking/chicken/OilDragCtrl.h"
 #include "modes/cooking/chicken/ShakeChickenStep.h"
 #include "modes/cooking/chicken/ShakeCtrl.h"
-#include "modes/common/StepBarCtrl.h"
 #include "modes/cooking/chicken/StirChickenStep.h"
+#include "shell/GameTest.h"
+#include "ui/DragCtrl.h"
 
 #include "engine/ui/Button.h"
 
@@ -24,6 +24,7 @@ namespace {
 class MakeChickenTest : public GameTest {
 protected:
     MakeChickenTest() : GameTest(Recipes()) {}
+
 protected:
     void SetUp() override {
         GameTest::SetUp();

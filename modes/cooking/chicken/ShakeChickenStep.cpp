@@ -2,8 +2,8 @@
 
 #include "modes/cooking/CookAudio.h"
 #include "modes/cooking/DecorCtrl.h"
-#include "ui/HintHand.h"
 #include "modes/cooking/chicken/ShakeCtrl.h"
+#include "ui/HintHand.h"
 
 #include "engine/tween/TweenVerbs.h"
 

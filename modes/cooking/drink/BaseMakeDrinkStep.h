@@ -1,7 +1,7 @@
 #pragma once
 // The base of the drink recipe's steps (components on the recipe screen's own object).
-#include "modes/cooking/drink/MakeDrinkPanel.h"
 #include "modes/common/RecipeStepBase.h"
+#include "modes/cooking/drink/MakeDrinkPanel.h"
 
 class HintHand;
 

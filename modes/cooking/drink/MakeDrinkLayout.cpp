@@ -2,16 +2,16 @@
 // bottle, glass front), the ice bucket and where the cubes fall from, the bars, the hint hand
 // and the steps wired to all of them.
 #include "core/ContentNeeds.h"
-#include "modes/cooking/drink/ChooseWaterStep.h"
+#include "modes/common/StepBarCtrl.h"
 #include "modes/cooking/CookLayoutKit.h"
 #include "modes/cooking/DecorItemSelectionLayout.h"
+#include "modes/cooking/drink/ChooseWaterStep.h"
 #include "modes/cooking/drink/DrinkDecorItem.h"
 #include "modes/cooking/drink/DropIceStep.h"
 #include "modes/cooking/drink/DropStrawStep.h"
-#include "ui/HintHand.h"
 #include "modes/cooking/drink/IceCtrl.h"
 #include "modes/cooking/drink/MakeDrinkPanel.h"
-#include "modes/common/StepBarCtrl.h"
+#include "ui/HintHand.h"
 #include "ui/TransformTweenAnim.h"
 #include "ui/UIAnim.h"
 

@@ -1,7 +1,7 @@
 #include "modes/cooking/drink/MakeDrinkPanel.h"
 
-#include "modes/cooking/drink/ChooseWaterStep.h"
 #include "modes/cooking/DecorItemSelectionLayout.h"
+#include "modes/cooking/drink/ChooseWaterStep.h"
 #include "modes/cooking/drink/DrinkDecorItem.h"
 #include "modes/cooking/drink/DropIceStep.h"
 #include "modes/cooking/drink/DropStrawStep.h"

@@ -1,14 +1,14 @@
 // The drink recipe: the ice drop, the one drink pick that pours (and finishes when the bottle's
 // pour ends, whatever the column still does), the straw, the dish [drink] in the run's live
 // items, and the guard that keeps a second pick during the slide-out from pouring twice.
-#include "modes/cooking/drink/ChooseWaterStep.h"
-#include "shell/GameTest.h"
 #include "modes/cooking/DecorItemSelectionLayout.h"
+#include "modes/cooking/drink/ChooseWaterStep.h"
 #include "modes/cooking/drink/DrinkDecorItem.h"
 #include "modes/cooking/drink/DropIceStep.h"
 #include "modes/cooking/drink/DropStrawStep.h"
 #include "modes/cooking/drink/IceCtrl.h"
 #include "modes/cooking/drink/MakeDrinkPanel.h"
+#include "shell/GameTest.h"
 
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/skeleton/SkeletonGraphic.h"
@@ -18,6 +18,7 @@ namespace {
 class DrinkTest : public GameTest {
 protected:
     DrinkTest() : GameTest(Recipes()) {}
+
 protected:
     void SetUp() override {
         GameTest::SetUp();

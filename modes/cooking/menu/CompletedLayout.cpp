@@ -6,8 +6,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
-#include "modes/cooking/menu/CompletedPanel.h"
 #include "modes/cooking/DecorCtrl.h"
+#include "modes/cooking/menu/CompletedPanel.h"
 #include "shell/ScenesKit.h"
 #include "ui/AlphaTweenAnim.h"
 

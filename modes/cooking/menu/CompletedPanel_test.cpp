@@ -3,28 +3,16 @@
 #include "core/DecorItemSO.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "shell/GameTest.h"
 #include "modes/cooking/DecorCtrl.h"
+#include "shell/GameTest.h"
 #include "shell/UIManager.h"
 
 namespace {
 
-struct StubScreen : engine::Component, IScreen {
-    int intros = 0;
-    void ShowIntro(UICallback cb) override {
-        ++intros;
-        gameObject()->SetActive(true);
-        if (cb) cb();
-    }
-    void ShowOuttro(UICallback cb) override {
-        if (cb) cb();
-        gameObject()->SetActive(false);
-    }
-};
-
 class CompletedTest : public GameTest {
 protected:
     CompletedTest() : GameTest(Screens()) {}
+
 protected:
     void SetUp() override {
         GameTest::SetUp();

@@ -6,9 +6,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "live/VirtualCommentCtrl.h"
-#include "shell/ShellServices.h"
 #include "modes/cooking/CookAudio.h"
 #include "shell/Popup.h"
+#include "shell/ShellServices.h"
 #include "shell/UIManager.h"
 
 #include <fmt/format.h>

@@ -17,19 +17,6 @@
 
 namespace {
 
-struct StubScreen : engine::Component, IScreen {
-    int intros = 0;
-    void ShowIntro(UICallback cb) override {
-        ++intros;
-        gameObject()->SetActive(true);
-        if (cb) cb();
-    }
-    void ShowOuttro(UICallback cb) override {
-        if (cb) cb();
-        gameObject()->SetActive(false);
-    }
-};
-
 TEST(GameModeByLevel, DishesByLevel) {
     using M = CookMode;
     EXPECT_EQ(DataExtensions::GameModeByLevel(1), std::vector<M>{M::chicken});
@@ -60,6 +47,7 @@ TEST(GameModeByLevel, SecondDishIsTheDrawOverChickenThenNoodles) {
 class PreCookingTest : public GameTest {
 protected:
     PreCookingTest() : GameTest(Screens()) {}
+
 protected:
     void SetUp() override {
         GameTest::SetUp();

@@ -2,8 +2,8 @@
 
 #include "core/DecorItemData.h"
 #include "modes/cooking/DecorItemSelectionLayout.h"
-#include "ui/HintHand.h"
 #include "modes/cooking/noodle/PlateCtrl.h"
+#include "ui/HintHand.h"
 
 void ChooseNoodleStep::EnterStep(UICallback callback) {
     BaseMakeNoodleStep::EnterStep(std::move(callback));

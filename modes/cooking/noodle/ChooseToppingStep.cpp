@@ -2,8 +2,8 @@
 
 #include "core/DecorItemData.h"
 #include "modes/cooking/DecorItemSelectionLayout.h"
-#include "ui/HintHand.h"
 #include "modes/cooking/noodle/PlateCtrl.h"
+#include "ui/HintHand.h"
 
 namespace {
 engine::RectTransform* FirstSlot(DecorItemSelectionLayout* picker) {

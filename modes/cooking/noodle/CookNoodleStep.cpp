@@ -1,9 +1,9 @@
 #include "modes/cooking/noodle/CookNoodleStep.h"
 
 #include "modes/cooking/CookAudio.h"
-#include "ui/HintHand.h"
 #include "modes/cooking/noodle/NoodleButton.h"
 #include "modes/cooking/noodle/NoodleDecorItem.h"
+#include "ui/HintHand.h"
 #include "ui/TimeBarCtrl.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "modes/cooking/noodle/MakeNoodlePanel.h"
 
+#include "modes/cooking/DecorItemSelectionLayout.h"
 #include "modes/cooking/noodle/ChooseNoodleStep.h"
 #include "modes/cooking/noodle/ChooseToppingStep.h"
 #include "modes/cooking/noodle/CookNoodleStep.h"
-#include "modes/cooking/DecorItemSelectionLayout.h"
 #include "modes/cooking/noodle/NoodleDecorItem.h"
 #include "modes/cooking/noodle/PlateCtrl.h"
 #include "ui/TimeBarCtrl.h"

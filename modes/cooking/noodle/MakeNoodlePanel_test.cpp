@@ -1,15 +1,15 @@
 // The noodle recipe: its three steps, the dish [noodle, vegetable, meat] in the run's live items,
 // the portions tapped into the pot, the cooking timer, and the once-per-entry guard against
 // picks and done presses while the bar slides out.
+#include "modes/cooking/DecorItemSelectionLayout.h"
 #include "modes/cooking/noodle/ChooseNoodleStep.h"
 #include "modes/cooking/noodle/ChooseToppingStep.h"
 #include "modes/cooking/noodle/CookNoodleStep.h"
-#include "shell/GameTest.h"
-#include "modes/cooking/DecorItemSelectionLayout.h"
 #include "modes/cooking/noodle/MakeNoodlePanel.h"
 #include "modes/cooking/noodle/NoodleButton.h"
 #include "modes/cooking/noodle/NoodleDecorItem.h"
 #include "modes/cooking/noodle/PlateCtrl.h"
+#include "shell/GameTest.h"
 #include "ui/TimeBarCtrl.h"
 
 #include "engine/ui/Button.h"
@@ -26,6 +26,7 @@ std::vector<std::string> Names(const DecorList& items) {
 class NoodleTest : public GameTest {
 protected:
     NoodleTest() : GameTest(Recipes()) {}
+
 protected:
     void SetUp() override {
         GameTest::SetUp();
