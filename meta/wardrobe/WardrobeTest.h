@@ -1,19 +1,21 @@
 #pragma once
-// Shared by the wardrobe's tests: the meta test scene plus the wardrobe's manager with the
+// Shared by the wardrobe's tests: GameTest's whole screens plus the wardrobe's manager with the
 // shipped catalogues, and a streamer skeleton on a picture for watching what she wears.
 #include "engine/core/Sprite.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/skeleton/SkeletonLoader.h"
 #include "live/DecorItem.h"
-#include "meta/MetaTest.h"
+#include "shell/GameTest.h"
 #include "shell/ItemDecorManager.h"
 
 #include <string>
 
-class WardrobeTest : public MetaTest {
+class WardrobeTest : public GameTest {
 protected:
+    WardrobeTest() : GameTest(Screens()) {}
+
     void SetUp() override {
-        MetaTest::SetUp();
+        GameTest::SetUp();
         engine::SkeletonLoader::Register();
         // Pictures by name only: enough to see which one a place shows.
         engine::AssetStore::RegisterLoader<engine::Sprite>([](const std::string& n) {
