@@ -2,6 +2,7 @@
 
 #include "app/demos/Demo.h"
 #include "app/scenario/ScenarioRunner.h"
+#include "app/scenario/ScenarioScript.h"
 #include "engine/core/FileSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -61,6 +62,8 @@ RunnerHooks& Hooks() {
 int Main(int argc, char** argv) {
     AppOptions o;
     CLI::App cli{"Nomcast: feed the streamer, cook, shop and grow your channel."};
+    // Repeated options take the last value: the command line overrides a script's own arguments.
+    cli.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     cli.add_flag("--headless", o.headless,
                  "No window: offscreen video, dummy audio, fixed 60 Hz step");
     cli.add_flag("--no-render", o.noRender, "Skip all drawing (long headless runs)");
@@ -95,6 +98,30 @@ int Main(int argc, char** argv) {
     cli.add_flag("--print-save", o.printSave,
                  "Print the level, experience and coins of the save in the data folder");
     CLI11_PARSE(cli, argc, argv);
+
+    // A script's "#!args ..." line comes first, as if typed before the command line, so a
+    // scenario runs by hand exactly as ctest runs it.
+    if (!o.script.empty()) {
+        std::vector<std::string> extra;
+        std::string error;
+        if (auto text = engine::FileSystem::ReadFile(o.script);
+            text && !ScenarioArguments(*text, extra, error)) {
+            std::printf("FAIL: %s: #!args: %s\n0 passed, 1 failed\n", o.script.c_str(),
+                        error.c_str());
+            return 2;
+        }
+        if (!extra.empty()) {
+            std::vector<std::string> args{argv[0]};
+            args.insert(args.end(), extra.begin(), extra.end());
+            args.insert(args.end(), argv + 1, argv + argc);
+            std::vector<char*> raw;
+            for (auto& a : args)
+                raw.push_back(a.data());
+            o = AppOptions{};
+            cli.clear();
+            CLI11_PARSE(cli, static_cast<int>(raw.size()), raw.data());
+        }
+    }
 
     auto& m = Modes();
     if (!o.benchScene.empty()) {

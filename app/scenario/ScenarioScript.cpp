@@ -104,4 +104,19 @@ ScenarioParse ParseScenario(const std::string& text) {
     return out;
 }
 
+bool ScenarioArguments(const std::string& text, std::vector<std::string>& out, std::string& error) {
+    out.clear();
+    std::string first = text.substr(0, text.find('\n'));
+    if (!first.empty() && first.back() == '\r') first.pop_back();
+    constexpr std::string_view prefix = "#!args";
+    if (!first.starts_with(prefix)) return true;
+    std::string rest = first.substr(prefix.size());
+    if (!rest.empty() && rest[0] != ' ' && rest[0] != '\t') return true; // "#!argsX": a comment
+    if (!Tokenize(rest, out, error)) {
+        out.clear();
+        return false;
+    }
+    return true;
+}
+
 } // namespace app

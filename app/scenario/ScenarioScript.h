@@ -20,4 +20,8 @@ struct ScenarioParse {
 
 ScenarioParse ParseScenario(const std::string& text);
 
+// The command-line arguments a script asks for on its first line ("#!args --demo home"), split
+// as commands are; none without such a line. False (with error set) for an unclosed quote.
+bool ScenarioArguments(const std::string& text, std::vector<std::string>& out, std::string& error);
+
 } // namespace app

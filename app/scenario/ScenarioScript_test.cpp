@@ -38,6 +38,30 @@ TEST(ScenarioScript, ReportsBadLinesWithTheirNumbers) {
     }
 }
 
+TEST(ScenarioScript, ArgumentsComeFromTheFirstLineOnly) {
+    using Args = std::vector<std::string>;
+    struct Case {
+        const char* text;
+        Args args;
+    };
+    for (const Case& c :
+         {Case{"#!args --demo home\nwait 1\n", {"--demo", "home"}},
+          Case{"#!args --demo meta --ads nofill\r\n", {"--demo", "meta", "--ads", "nofill"}},
+          Case{"#!args --remote-config \"/a b/c.json\"", {"--remote-config", "/a b/c.json"}},
+          Case{"#!args", {}}, Case{"#!argsy --demo x", {}},
+          Case{"# a comment\n#!args --demo x", {}}, Case{"wait 1\n", {}}, Case{"", {}}}) {
+        Args out{"stale"};
+        std::string error;
+        EXPECT_TRUE(ScenarioArguments(c.text, out, error)) << c.text;
+        EXPECT_EQ(out, c.args) << c.text;
+    }
+    Args out;
+    std::string error;
+    EXPECT_FALSE(ScenarioArguments("#!args --demo \"open", out, error));
+    EXPECT_EQ(error, "unclosed quote");
+    EXPECT_TRUE(out.empty());
+}
+
 TEST(ScenarioRunner, ValuesCompareAsJsonThenAsText) {
     struct Case {
         nlohmann::json actual;
