@@ -53,7 +53,8 @@ void LiveSessionPanel::OnDisable() {
     _toResults.Kill();
     _flashTween.Kill();
     EndFlash();
-    if (_blockedForIntro) ItemMukbang::ClearBlockPick();
+    // Whatever blocked picking here (the intro, a subclass's own block) ends with the session.
+    ItemMukbang::ClearBlockPick();
     _blockedForIntro = false;
     OnHide();
 }
