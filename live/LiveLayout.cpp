@@ -18,6 +18,7 @@
 #include "live/LiveSessionPanel.h"
 #include "live/SelfieState.h"
 #include "live/StateMachine.h"
+#include "live/SupermarketItemMukbang.h"
 #include "live/VirtualCommentCtrl.h"
 #include "shell/ScenesKit.h"
 
@@ -339,6 +340,33 @@ SessionFrame BuildSessionFrame(GameObject* canvas, const std::string& name,
     flash->SetActive(false);
     f.bgm = o.bgm;
     return f;
+}
+
+SupermarketItemMukbang* BuildProductPlace(GameObject* parent, const std::string& name, Vec2 size) {
+    GameObject* go = NewUIObject(name, parent);
+    RectOf(go)->Place({0.5f, 0}, {0, 0}, size, {0.5f, 0});
+    auto* hit = go->AddComponent<UIImage>(); // takes the touches over the whole place
+    hit->SetColor(Color::Clear());
+    auto* place = go->AddComponent<SupermarketItemMukbang>();
+
+    GameObject* holder = NewUIObject("IconParent", go);
+    RectOf(holder)->Place({0.5f, 0}, {0, 0}, size, {0.5f, 0});
+    place->_iconParent = RectOf(holder);
+    GameObject* icon = NewUIObject("Icon", holder);
+    RectOf(icon)->Place({0.5f, 0}, {0, 0}, size, {0.5f, 0});
+    place->_icon = icon->AddComponent<UIImage>();
+    place->_icon->SetPreserveAspect(true);
+    place->_icon->SetRaycastTarget(false);
+
+    GameObject* tool = NewUIObject("Tool", go);
+    RectOf(tool)->Place({0.5f, 0}, {0, size.y * 0.5f}, size);
+    place->_tool = tool->AddComponent<UIImage>();
+    place->_tool->SetPreserveAspect(true);
+    place->_tool->SetRaycastTarget(false);
+    tool->SetActive(false);
+    place->_heightOffset = 120;
+    go->SetActive(false);
+    return place;
 }
 
 void WireSession(LiveSessionPanel* panel, const SessionFrame& f) {

@@ -15,6 +15,7 @@ class UIImage;
 class CharacterCtrl;
 class ClaimCoinCtrl;
 class LiveSessionPanel;
+class SupermarketItemMukbang;
 class VirtualCommentCtrl;
 
 namespace live_layout {
@@ -68,6 +69,13 @@ struct SessionFrame {
 };
 SessionFrame BuildSessionFrame(engine::GameObject* canvas, const std::string& name,
                                const SessionFrameOptions& options = {});
+// A product place for a live table: "name" (the touch area, `size`, pivot at its bottom centre,
+// built hidden) holding "IconParent" (scaled per product) with the "Icon" standing on the
+// place's bottom edge, and the "Tool" that follows the finger (hidden). Place it with its
+// anchored position in the parent's space.
+SupermarketItemMukbang* BuildProductPlace(engine::GameObject* parent, const std::string& name,
+                                          engine::Vec2 size = {260, 340});
+
 // Hands the frame's parts to the session: streamer, comments, flash, buttons, coin start, music.
 void WireSession(LiveSessionPanel* panel, const SessionFrame& frame);
 

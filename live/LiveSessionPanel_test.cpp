@@ -65,13 +65,9 @@ protected:
             live_layout::BuildSessionFrame(fx.Root(), "ProductSession", options);
         session = frame.root->AddComponent<ProductSession>();
         live_layout::WireSession(session, frame);
-        for (int i = 0; i < 3; ++i) {
-            auto* go = engine::NewUIObject("Place" + std::to_string(i), frame.table);
-            auto* place = go->AddComponent<SupermarketItemMukbang>();
-            place->_icon = fx.Picture("Icon", go, {200.0f + 300.0f * i, 300});
-            place->_tool = fx.Picture("Tool", go, {200.0f + 300.0f * i, 300});
-            session->_itemMukbangs.emplace_back(place);
-        }
+        for (int i = 0; i < 3; ++i)
+            session->_itemMukbangs.emplace_back(
+                live_layout::BuildProductPlace(frame.table, "Place" + std::to_string(i)));
         session->_coinBarCtrl.AddCoin = [this](int32_t coin, float) { paid.push_back(coin); };
         session->_coinBarCtrl.CoinIconPosition = [] { return engine::Vec2{900, 1800}; };
     }
