@@ -22,7 +22,8 @@
 //  6. The layout: live_layout::BuildSessionFrame (LiveLayout.h) builds the room, the streamer,
 //     the comment column, the table, the LIVE badge, the settings and phone buttons, the coin
 //     start point and the flash; add the component with AddComponent<YourPanel>(), wire it with
-//     live_layout::WireSession, then add the items under frame.table (or frame.stage).
+//     live_layout::WireSession, then add the items under frame.table (or frame.stage);
+//     live_layout::BuildProductPlace builds one product place for `_itemMukbangs`.
 //  7. Coins: the screen's coin bar lives above this folder; the game scene wires _coinBarCtrl.
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
