@@ -158,9 +158,8 @@ void LiveSessionPanel::ClaimCoin(int32_t coins) {
         pay(); // nothing to show the coins with: they are paid all the same
         return;
     }
-    engine::Vec2 from = gameObject()->GetComponent<engine::RectTransform>()
-                            ? engine::RectOf(gameObject())->WorldPosition()
-                            : engine::Vec2{};
+    engine::Vec2 from{};
+    if (auto* rt = engine::RectOf(gameObject())) from = rt->WorldPosition();
     if (auto* p = _showCoinPos.Get()) from = p->WorldPosition();
     engine::Vec2 to = _coinBarCtrl.CoinIconPosition ? _coinBarCtrl.CoinIconPosition() : from;
     flight->PlayAnim(from, to, coins, true, false, pay, nullptr);
