@@ -21,6 +21,7 @@
 #include "live/SupermarketItemMukbang.h"
 #include "live/VirtualCommentCtrl.h"
 #include "shell/ScenesKit.h"
+#include "ui/CoinBarCtrl.h"
 
 #include <algorithm>
 #include <cmath>
@@ -378,6 +379,16 @@ void WireSession(LiveSessionPanel* panel, const SessionFrame& f) {
     panel->_phoneBtn = f.phone;
     panel->_showCoinPos = f.showCoinPos;
     panel->_bgm = f.bgm;
+    if (f.coinBar) {
+        engine::Handle<CoinBarCtrl> bar(f.coinBar);
+        panel->_coinBarCtrl.AddCoin = [bar](int32_t coin, float time) {
+            if (auto* b = bar.Get()) b->AddCoin(coin, time);
+        };
+        panel->_coinBarCtrl.CoinIconPosition = [bar] {
+            auto* b = bar.Get();
+            return b ? b->CoinIconPosition() : Vec2{0, 0};
+        };
+    }
 }
 
 } // namespace live_layout

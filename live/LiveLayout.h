@@ -14,6 +14,7 @@ class UIImage;
 } // namespace engine
 class CharacterCtrl;
 class ClaimCoinCtrl;
+class CoinBarCtrl;
 class LiveSessionPanel;
 class SupermarketItemMukbang;
 class VirtualCommentCtrl;
@@ -43,7 +44,7 @@ struct SessionFrameOptions {
     float commentWidth = 410;
     int maxComments = 5;
     float tableHeight = 640;
-    bool coinBar = false; // a "CoinBarHolder" at the top right for the session's coin bar
+    bool coinBar = false; // the session's coin bar ("CoinBarHolder/CoinBar") at the top right
     std::string bgm = "music-live";
 };
 
@@ -51,8 +52,8 @@ struct SessionFrameOptions {
 // screen, stretched over the canvas, built inactive): "Room", "Streamer", "VirtualComments",
 // "Table" (items go here, placed in its space: bottom centre is the table's front edge), "Stage"
 // (a full-screen layer above the table for what is not on it), the LIVE badge, "CoinBarHolder"
-// (when asked), "SettingBtn", "PhoneBtn", "ShowCoinPos" (where an item's coins start) and
-// "Flash" on top.
+// with the coin bar the items pay into (when asked), "SettingBtn", "PhoneBtn", "ShowCoinPos"
+// (where an item's coins start) and "Flash" on top.
 struct SessionFrame {
     engine::GameObject* root = nullptr;
     engine::UIImage* room = nullptr;
@@ -61,6 +62,7 @@ struct SessionFrame {
     engine::GameObject* table = nullptr;
     engine::GameObject* stage = nullptr;
     engine::GameObject* coinBarHolder = nullptr; // none unless asked for
+    CoinBarCtrl* coinBar = nullptr;              // in the holder, showing the saved total
     engine::Button* setting = nullptr;
     engine::Button* phone = nullptr;
     engine::RectTransform* showCoinPos = nullptr;
@@ -76,7 +78,8 @@ SessionFrame BuildSessionFrame(engine::GameObject* canvas, const std::string& na
 SupermarketItemMukbang* BuildProductPlace(engine::GameObject* parent, const std::string& name,
                                           engine::Vec2 size = {260, 340});
 
-// Hands the frame's parts to the session: streamer, comments, flash, buttons, coin start, music.
+// Hands the frame's parts to the session: streamer, comments, flash, buttons, coin start and
+// coin bar, music.
 void WireSession(LiveSessionPanel* panel, const SessionFrame& frame);
 
 } // namespace live_layout

@@ -24,7 +24,8 @@
 //     start point and the flash; add the component with AddComponent<YourPanel>(), wire it with
 //     live_layout::WireSession, then add the items under frame.table (or frame.stage);
 //     live_layout::BuildProductPlace builds one product place for `_itemMukbangs`.
-//  7. Coins: the screen's coin bar lives above this folder; the game scene wires _coinBarCtrl.
+//  7. Coins: with SessionFrameOptions::coinBar the frame builds the coin bar the items pay into
+//     and WireSession wires _coinBarCtrl to it (tests put in their own calls).
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
@@ -48,8 +49,8 @@ class SupermarketItemMukbang;
 struct SupermarketItemSO;
 class VirtualCommentCtrl;
 
-// The session's coin counter, as the scene that builds the counter wires it. Without AddCoin the
-// coins of an item go nowhere (a session without a coin bar pays nothing per item).
+// The session's coin counter, as the layout wires it (the frame's CoinBarCtrl; tests put in their
+// own calls). Without AddCoin an item pays nothing (the cooking session has no coin bar).
 struct LiveCoinBar {
     std::function<void(int32_t coin, float timeIncr)> AddCoin;
     std::function<engine::Vec2()> CoinIconPosition; // where the coin flight lands
