@@ -1,9 +1,12 @@
-// The busiest frame of a live stream: the cooking live session with its three dishes on the
-// table, the streamer animating, eight viewer comments moving up the column and a coin flight of
-// every coin, headless on the software renderer at 720x1280. Update (Runtime::Tick) and render
-// (Runtime::Render, with the present) are timed apart; goals: update <= 0.2 ms, update + render
-// <= 4 ms. The same quads replayed through bare SDL calls (bare_ms) show how much of the render
-// is the renderer's own fill: NOMCAST_BENCH_RENDERER=opengl measures the frame on a GPU renderer.
+// The busiest frame of each live session: its table set as the game sets it, the streamer
+// animating, eight viewer comments moving up the column and a coin flight of every coin, headless
+// on the software renderer at 720x1280. Update (Runtime::Tick) and render (Runtime::Render, with
+// the present) are timed apart; goals: update <= 0.2 ms, update + render <= 4 ms. The same quads
+// replayed through bare SDL calls (bare_ms) show how much of the render is the renderer's own
+// fill: NOMCAST_BENCH_RENDERER=opengl measures the frame on a GPU renderer.
+//
+// A session joins with one function that builds its screen under the canvas and opens it as the
+// game does (see CookingSession), and one BENCHMARK_CAPTURE line at the bottom.
 #include "core/DataCache.h"
 #include "core/DecorItemData.h"
 #include "core/MukbangItemData.h"
@@ -15,9 +18,10 @@
 #include "engine/ui/Runtime.h"
 #include "live/CharacterCtrl.h"
 #include "live/ClaimCoinCtrl.h"
-#include "live/CookingLiveLayout.h"
-#include "live/CookingLivePanel.h"
+#include "live/GamePlayLiveLayout.h"
+#include "live/GamePlayLivePanel.h"
 #include "live/LiveLayout.h"
+#include "live/LiveSessionPanel.h"
 #include "live/VirtualCommentCtrl.h"
 #include "shell/SceneSingletonRegistrar.h"
 #include "shell/Scenes.h"
@@ -31,6 +35,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -50,10 +55,17 @@ LiveDish Dish(const char* record, std::initializer_list<std::pair<DecorType, int
 struct Bench {
     bool ok = false;
     std::string error;
-    GamePlayLivePanel* live = nullptr;
+    UIManager* ui = nullptr;
     ClaimCoinCtrl* coins = nullptr;
     SdlRenderBackend* backend = nullptr;
 };
+
+// A session's screen, built and opened; an error says why it could not be.
+struct LiveSession {
+    LiveSessionPanel* panel = nullptr;
+    std::string error;
+};
+using SessionBuilder = LiveSession (*)(UIManager* ui);
 
 bool Boot(Bench& b) {
     BootOptions o;
@@ -76,12 +88,24 @@ bool Boot(Bench& b) {
 }
 
 void BuildScene(Bench& b) {
-    // The managers register at once: the session opens on this very frame.
+    // The managers register at once: a session opens on this very frame.
     SceneSingletonRegistrar::RegisterAll(scenes::BuildGameManagers());
     MukbangItemData::ClearData();
     DecorItemData::Instance().ClearData();
     DataCache::Reset();
+    b.ui = scenes::BuildUICanvas();
+    b.coins = live_layout::BuildClaimCoin(b.ui->gameObject(), 8);
+    b.ui->_claimCoinCtrl = b.coins;
+    scenes::FinishOverlays(b.ui);
+    b.ok = true;
+}
+
+// ---- the sessions -----------------------------------------------------------------------------
+
+// The cooking session with all three dishes on the table.
+LiveSession CookingSession(UIManager* ui) {
     DataCache::LiveStreamMode = LiveStreamMode::Cook;
+    DataCache::LiveItems.Clear();
     DataCache::LiveItems.Set(
         CookMode::chicken,
         Dish("chicken", {{DecorType::Chicken, 0}, {DecorType::Flour, 1}, {DecorType::Sauce, 0}}));
@@ -89,26 +113,33 @@ void BuildScene(Bench& b) {
         CookMode::noodle,
         Dish("noodle", {{DecorType::Noodle, 0}, {DecorType::Vegetable, 0}, {DecorType::Meat, 0}}));
     DataCache::LiveItems.Set(CookMode::water, Dish("water", {{DecorType::Water, 1}}));
-    if (DataCache::LiveItems.Size() != 3 || !DataCache::LiveItems.Find(CookMode::water)->first) {
-        b.error = "the dish records are missing";
-        return;
-    }
-    UIManager* ui = scenes::BuildUICanvas();
-    b.live = cooking_live::BuildGamePlayLivePanel(ui->gameObject());
-    ui->_gamePlayLivePanel = b.live;
-    b.coins = live_layout::BuildClaimCoin(ui->gameObject(), 8);
-    ui->_claimCoinCtrl = b.coins;
-    scenes::FinishOverlays(ui);
-    VirtualCommentCtrl* comments = b.live->_virtualCommentCtrl.Get();
-    if (!comments || !b.live->_character) {
-        b.error = "the session has no comment column or streamer";
-        return;
+    if (DataCache::LiveItems.Size() != 3 || !DataCache::LiveItems.Find(CookMode::water)->first)
+        return {nullptr, "the dish records are missing"};
+    GamePlayLivePanel* live = cooking_live::BuildGamePlayLivePanel(ui->gameObject());
+    ui->_gamePlayLivePanel = live;
+    ui->ShowGamePlayLivePanel();
+    return {live, ""};
+}
+
+// The session of this benchmark, open and busy: built the first time, the others hidden.
+LiveSession& Open(Bench& b, SessionBuilder build) {
+    static std::map<SessionBuilder, LiveSession> sessions;
+    for (auto& [builder, s] : sessions)
+        if (builder != build && s.panel) s.panel->gameObject()->SetActive(false);
+    auto it = sessions.find(build);
+    if (it != sessions.end()) return it->second;
+    LiveSession& s = sessions[build] = build(b.ui);
+    if (!s.panel) return s;
+    VirtualCommentCtrl* comments = s.panel->_virtualCommentCtrl.Get();
+    if (!comments || !s.panel->_character) {
+        s.error = "the session has no comment column or streamer";
+        s.panel = nullptr;
+        return s;
     }
     // Eight bubbles on show, a new one before the last has settled: all of them move.
     comments->_maxShow = kComments;
     comments->_delayComment = comments->_delayEffect * 0.8f;
-    ui->ShowGamePlayLivePanel();
-    b.ok = true;
+    return s;
 }
 
 // Every coin in the air: a new flight as soon as the last one lands.
@@ -126,9 +157,11 @@ Bench& Scene() {
     return b;
 }
 
-void BM_LiveFrame(benchmark::State& state) {
+void BM_LiveFrame(benchmark::State& state, SessionBuilder build, const char* shot) {
     Bench& b = Scene();
     if (!b.ok) return state.SkipWithError(b.error.c_str());
+    LiveSession& session = Open(b, build);
+    if (!session.panel) return state.SkipWithError(session.error.c_str());
     for (int i = 0; i < kWarmupFrames; ++i) {
         KeepCoinsFlying(b);
         Runtime::Frame();
@@ -165,15 +198,19 @@ void BM_LiveFrame(benchmark::State& state) {
     state.counters["frame_ms"] = bench::Percentile(total, 0.5);
     state.counters["bare_ms"] = bench::Percentile(bare, 0.5);
     state.counters["comments_moving"] =
-        static_cast<double>(b.live->_virtualCommentCtrl->Showing().size());
+        static_cast<double>(session.panel->_virtualCommentCtrl->Showing().size());
     state.counters["draw_calls"] = Runtime::LastDrawStats().drawCalls;
     // NOMCAST_BENCH_SHOTS=DIR keeps a picture of the last measured frame, to check the scene.
     if (const char* dir = std::getenv("NOMCAST_BENCH_SHOTS")) {
         FileSystem::CreateDirectories(dir);
-        Runtime::SavePng(FileSystem::Join(dir, "live_frame.png"));
+        Runtime::SavePng(FileSystem::Join(dir, std::string("live_frame_") + shot + ".png"));
     }
 }
-BENCHMARK(BM_LiveFrame)->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
+// One line per session.
+BENCHMARK_CAPTURE(BM_LiveFrame, cooking, &CookingSession, "cooking")
+    ->Iterations(300)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "core/TextArraySO.h"
 #include "engine/core/Platform.h"
 #include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/FrameCapture.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
@@ -14,16 +15,23 @@
 #include "live/ClaimCoinCtrl.h"
 #include "live/EatingState.h"
 #include "live/IdleState.h"
+#include "live/LiveSessionPanel.h"
 #include "live/SelfieState.h"
 #include "live/StateMachine.h"
+#include "live/SupermarketItemMukbang.h"
 #include "live/VirtualCommentCtrl.h"
+#include "shell/ScenesKit.h"
+#include "ui/CoinBarCtrl.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 using engine::Color;
 using engine::GameObject;
 using engine::NewUIObject;
 using engine::RectOf;
+using engine::UIImage;
 using engine::Vec2;
 
 namespace {
@@ -34,7 +42,14 @@ const bool kNeeds = ContentNeeds::Register([] {
     ContentNeeds::Sprite("coin", "LiveLayout");
     ContentNeeds::Text(TextArraySO::BotNamesPath, "LiveLayout");
     ContentNeeds::Text(TextArraySO::ChatEnglishPath, "LiveLayout");
+    for (const char* s :
+         {"room_stream", "table_top", "button_round_sky", "button_round_pink", "heart"})
+        ContentNeeds::Sprite(s, "LiveLayout");
+    ContentNeeds::Sound("music-live", "LiveLayout");
 });
+
+const Color kInk = Color::Hex(0x4A2F2A);
+constexpr Vec2 kCentre{0.5f, 0.5f};
 
 // A soft round avatar in one pastel colour with a lighter face circle.
 std::shared_ptr<const engine::Sprite> Avatar(Color c, int index) {
@@ -116,6 +131,88 @@ GameObject* BubbleTemplate(GameObject* column, float width) {
     return go;
 }
 
+// A small picture drawn in code (no atlas holds one): `inside(x, y)` in -1..1, y up, returns a
+// signed distance in pixels (positive inside) for the white shape; a dark outline rings it.
+std::shared_ptr<const engine::Sprite> DrawIcon(const std::string& name, int n,
+                                               const std::function<float(float, float)>& inside,
+                                               bool outlined = true) {
+    engine::Image img;
+    img.width = img.height = n;
+    img.rgba.assign(static_cast<size_t>(n) * n * 4, 0);
+    const float half = static_cast<float>(n) / 2;
+    const float outline = outlined ? static_cast<float>(n) * 0.07f : 0.0f;
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            float u = (static_cast<float>(x) + 0.5f - half) / half;
+            float v = (half - static_cast<float>(y) - 0.5f) / half;
+            float d = inside(u, v) * half; // pixels
+            float body = engine::Clamp01(d + 0.5f);
+            float ring = engine::Clamp01(d + outline + 0.5f);
+            if (ring <= 0) continue;
+            Color c = Color::Lerp(kInk, Color::White(), body);
+            auto* px = &img.rgba[(static_cast<size_t>(y) * n + x) * 4];
+            px[0] = static_cast<uint8_t>(c.r * 255);
+            px[1] = static_cast<uint8_t>(c.g * 255);
+            px[2] = static_cast<uint8_t>(c.b * 255);
+            px[3] = static_cast<uint8_t>(ring * 255);
+        }
+    return engine::FrameCapture::SpriteFromImage(img, name);
+}
+
+float RoundBox(float u, float v, float hw, float hh, float r) {
+    float qx = std::abs(u) - hw + r, qy = std::abs(v) - hh + r;
+    float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
+    return -(outside + std::min(std::max(qx, qy), 0.0f) - r);
+}
+
+std::shared_ptr<const engine::Sprite> GearIcon() {
+    return DrawIcon("icon_gear", 96, [](float u, float v) {
+        float r = std::hypot(u, v), a = std::atan2(v, u);
+        float tooth = 0.66f + 0.2f * engine::Clamp01(std::cos(a * 8) * 2.5f + 0.4f);
+        return std::min(tooth - r, r - 0.24f);
+    });
+}
+
+std::shared_ptr<const engine::Sprite> CameraIcon() {
+    return DrawIcon("icon_camera", 96, [](float u, float v) {
+        float body = std::max(RoundBox(u, v + 0.08f, 0.84f, 0.56f, 0.2f),
+                              RoundBox(u + 0.3f, v - 0.5f, 0.24f, 0.14f, 0.08f));
+        float lens = std::hypot(u, v + 0.08f);
+        return std::min(body, std::max(lens - 0.36f, 0.2f - lens));
+    });
+}
+
+engine::Button* IconButton(const std::string& name, GameObject* parent, Vec2 anchor, Vec2 pos,
+                           const char* back, std::shared_ptr<const engine::Sprite> icon) {
+    GameObject* go = kit::Node(name, parent, anchor, pos, {132, 132});
+    kit::Picture(go, back);
+    auto* btn = go->AddComponent<engine::Button>();
+    GameObject* ic = kit::Node("Icon", go, kCentre, {0, 4}, {72, 72});
+    auto* img = ic->AddComponent<UIImage>();
+    img->SetSprite(icon);
+    img->SetRaycastTarget(false);
+    return btn;
+}
+
+void LiveBadge(GameObject* panel) {
+    GameObject* badge = kit::Node("LiveBadge", panel, {0, 1}, {36, -56}, {178, 74}, {0, 1});
+    kit::Picture(badge, "panel", Color::Hex(0xFF5F73));
+    GameObject* dot = kit::Node("Dot", badge, {0, 0.5f}, {38, 2}, {22, 22});
+    auto* dotImg = dot->AddComponent<UIImage>();
+    dotImg->SetSprite(DrawIcon(
+        "icon_dot", 32, [](float u, float v) { return 0.8f - std::hypot(u, v); }, false));
+    dotImg->SetRaycastTarget(false);
+    GameObject* label = kit::Node("Label", badge, {0, 0.5f}, {60, 2}, {110, 60}, {0, 0.5f});
+    kit::Label(label, "LIVE", 40, Color::White(), engine::TextAnchor::MiddleLeft, true);
+
+    GameObject* viewers = kit::Node("Viewers", panel, {0, 1}, {230, -56}, {206, 74}, {0, 1});
+    kit::Picture(viewers, "panel", kInk.WithAlpha(0.55f));
+    GameObject* heart = kit::Node("Heart", viewers, {0, 0.5f}, {44, 0}, {44, 44});
+    kit::Picture(heart, "heart")->SetPreserveAspect(true);
+    GameObject* count = kit::Node("Count", viewers, {0, 0.5f}, {76, 2}, {124, 60}, {0, 0.5f});
+    kit::Label(count, "12.4K", 38, Color::White(), engine::TextAnchor::MiddleLeft, true);
+}
+
 } // namespace
 
 namespace live_layout {
@@ -191,6 +288,107 @@ ClaimCoinCtrl* BuildClaimCoin(GameObject* parent, int coins) {
     ctrl->_coinTxt = label;
     go->SetActive(false);
     return ctrl;
+}
+
+SessionFrame BuildSessionFrame(GameObject* canvas, const std::string& name,
+                               const SessionFrameOptions& o) {
+    SessionFrame f;
+    GameObject* root = NewUIObject(name, canvas);
+    root->SetActive(false); // built hidden: it sets itself up each time it is shown
+    RectOf(root)->Stretch();
+    f.root = root;
+
+    GameObject* room = NewUIObject("Room", root);
+    RectOf(room)->Place({0.5f, 0}, {0, 960}, {1080, 1920});
+    f.room = room->AddComponent<engine::UIImage>();
+    f.room->SetSprite(o.room);
+    f.room->SetPreserveAspect(true);
+    f.room->SetRaycastTarget(false);
+
+    // She sits a little right of centre so the comment column on the left stays off her face.
+    f.streamer = BuildStreamer(root, o.streamerPos, o.streamerSize);
+    f.comments = BuildCommentColumn(root, o.commentPos, o.commentWidth);
+    f.comments->_maxShow = o.maxComments;
+
+    GameObject* table = NewUIObject("Table", root);
+    RectOf(table)->Place({0.5f, 0}, {0, 0}, {1080, o.tableHeight}, {0.5f, 0});
+    auto* top = table->AddComponent<engine::UIImage>();
+    top->SetSprite("table_top");
+    top->SetPreserveAspect(false);
+    top->SetRaycastTarget(false);
+    f.table = table;
+
+    f.stage = NewUIObject("Stage", root);
+    RectOf(f.stage)->Stretch();
+
+    LiveBadge(root);
+    if (o.coinBar) {
+        f.coinBarHolder =
+            kit::Node("CoinBarHolder", root, {1, 1}, {-190, -92}, {320, 110}, {1, 0.5f});
+    }
+    f.setting = IconButton("SettingBtn", root, {1, 1}, {-96, -92}, "button_round_sky", GearIcon());
+    f.phone = IconButton("PhoneBtn", root, {1, 0}, {-96, 760}, "button_round_pink", CameraIcon());
+
+    GameObject* coinPos = NewUIObject("ShowCoinPos", root);
+    RectOf(coinPos)->Place({0.5f, 0}, {0, o.tableHeight + 80}, {10, 10});
+    f.showCoinPos = RectOf(coinPos);
+
+    GameObject* flash = NewUIObject("Flash", root);
+    RectOf(flash)->Stretch(-100, -100, -100, -100);
+    f.flash = flash->AddComponent<engine::UIImage>();
+    f.flash->SetColor(Color::White());
+    f.flash->SetRaycastTarget(false);
+    flash->SetActive(false);
+    f.bgm = o.bgm;
+    return f;
+}
+
+SupermarketItemMukbang* BuildProductPlace(GameObject* parent, const std::string& name, Vec2 size) {
+    GameObject* go = NewUIObject(name, parent);
+    RectOf(go)->Place({0.5f, 0}, {0, 0}, size, {0.5f, 0});
+    auto* hit = go->AddComponent<UIImage>(); // takes the touches over the whole place
+    hit->SetColor(Color::Clear());
+    auto* place = go->AddComponent<SupermarketItemMukbang>();
+
+    GameObject* holder = NewUIObject("IconParent", go);
+    RectOf(holder)->Place({0.5f, 0}, {0, 0}, size, {0.5f, 0});
+    place->_iconParent = RectOf(holder);
+    GameObject* icon = NewUIObject("Icon", holder);
+    RectOf(icon)->Place({0.5f, 0}, {0, 0}, size, {0.5f, 0});
+    place->_icon = icon->AddComponent<UIImage>();
+    place->_icon->SetPreserveAspect(true);
+    place->_icon->SetRaycastTarget(false);
+
+    GameObject* tool = NewUIObject("Tool", go);
+    RectOf(tool)->Place({0.5f, 0}, {0, size.y * 0.5f}, size);
+    place->_tool = tool->AddComponent<UIImage>();
+    place->_tool->SetPreserveAspect(true);
+    place->_tool->SetRaycastTarget(false);
+    tool->SetActive(false);
+    place->_heightOffset = 120;
+    go->SetActive(false);
+    return place;
+}
+
+void WireSession(LiveSessionPanel* panel, const SessionFrame& f) {
+    if (!panel) return;
+    panel->_character = f.streamer;
+    panel->_virtualCommentCtrl = f.comments;
+    panel->_flash = f.flash;
+    panel->_setting = f.setting;
+    panel->_phoneBtn = f.phone;
+    panel->_showCoinPos = f.showCoinPos;
+    panel->_bgm = f.bgm;
+    if (f.coinBar) {
+        engine::Handle<CoinBarCtrl> bar(f.coinBar);
+        panel->_coinBarCtrl.AddCoin = [bar](int32_t coin, float time) {
+            if (auto* b = bar.Get()) b->AddCoin(coin, time);
+        };
+        panel->_coinBarCtrl.CoinIconPosition = [bar] {
+            auto* b = bar.Get();
+            return b ? b->CoinIconPosition() : Vec2{0, 0};
+        };
+    }
 }
 
 } // namespace live_layout

@@ -1,7 +1,7 @@
 #include "live/LiveScreens.h"
 
-#include "live/CookingLiveLayout.h"
-#include "live/CookingLivePanel.h"
+#include "live/GamePlayLiveLayout.h"
+#include "live/GamePlayLivePanel.h"
 #include "shell/ScreenOrder.h"
 #include "shell/UIManager.h"
 

@@ -7,7 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
 #include "live/CharacterCtrl.h"
-#include "live/CookingLivePanel.h"
+#include "live/GamePlayLivePanel.h"
 #include "live/ItemMukbang.h"
 #include "shell/UIManager.h"
 

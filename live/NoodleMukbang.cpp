@@ -1,4 +1,4 @@
-#include "live/CookingLiveNoodle.h"
+#include "live/NoodleMukbang.h"
 
 #include "core/DecorItemSO.h"
 #include "engine/ui/UIImage.h"

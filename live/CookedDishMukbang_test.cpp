@@ -7,11 +7,11 @@
 #include "engine/core/AssetStore.h"
 #include "engine/core/Log.h"
 #include "engine/ui/UIImage.h"
-#include "live/CookingLiveChicken.h"
-#include "live/CookingLiveLayout.h"
-#include "live/CookingLiveNoodle.h"
-#include "live/CookingLiveWater.h"
+#include "live/ChickenMukbang.h"
+#include "live/GamePlayLiveLayout.h"
 #include "live/LiveTestSupport.h"
+#include "live/NoodleMukbang.h"
+#include "live/WaterMukbang.h"
 
 #include <gtest/gtest.h>
 

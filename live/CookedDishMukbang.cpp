@@ -1,4 +1,4 @@
-#include "live/CookingLiveDish.h"
+#include "live/CookedDishMukbang.h"
 
 #include "core/DecorItemSO.h"
 #include "engine/core/AssetStore.h"

@@ -1,4 +1,4 @@
-#include "live/CookingLiveChicken.h"
+#include "live/ChickenMukbang.h"
 
 #include "core/DecorItemSO.h"
 #include "engine/ui/UIImage.h"

@@ -1,4 +1,4 @@
-#include "live/CookingLiveWater.h"
+#include "live/WaterMukbang.h"
 
 #include "core/DecorItemSO.h"
 #include "core/MukbangItemSO.h"
@@ -6,7 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/tween/TweenVerbs.h"
 #include "engine/ui/UIImage.h"
-#include "live/CookingLiveLiquid.h"
+#include "live/CupShape.h"
 
 using engine::RectTransform;
 using engine::Vec2;

@@ -1,4 +1,4 @@
-#include "live/CookingLiveLiquid.h"
+#include "live/CupShape.h"
 
 #include "engine/ui/FrameCapture.h"
 

@@ -4,7 +4,7 @@
 // the bowl's states run from full (index 0) to empty (last), the toppings the player chose
 // thinning out with them.
 #include "engine/core/GameObject.h"
-#include "live/CookingLiveDish.h"
+#include "live/CookedDishMukbang.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Sprite.h"
 #include "engine/tween/Tween.h"
-#include "live/CookingLiveDish.h"
+#include "live/CookedDishMukbang.h"
 
 #include <algorithm>
 

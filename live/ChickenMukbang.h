@@ -3,7 +3,7 @@
 // bite. Pressing the plate lifts the next piece (it leaves the plate and appears under the
 // finger with its sauce); releasing it away from the mouth puts it back.
 #include "engine/core/GameObject.h"
-#include "live/CookingLiveDish.h"
+#include "live/CookedDishMukbang.h"
 
 class ChickenMukbang : public CookedDishMukbang {
 public:

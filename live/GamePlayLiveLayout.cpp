@@ -1,23 +1,16 @@
-#include "live/CookingLiveLayout.h"
+#include "live/GamePlayLiveLayout.h"
 
 #include "core/ContentNeeds.h"
 #include "engine/core/Platform.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/FrameCapture.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
-#include "live/CharacterCtrl.h"
-#include "live/CookingLiveChicken.h"
-#include "live/CookingLiveNoodle.h"
-#include "live/CookingLivePanel.h"
-#include "live/CookingLiveWater.h"
+#include "live/ChickenMukbang.h"
+#include "live/GamePlayLivePanel.h"
 #include "live/LiveLayout.h"
-#include "live/VirtualCommentCtrl.h"
-#include "shell/ScenesKit.h"
+#include "live/NoodleMukbang.h"
+#include "live/WaterMukbang.h"
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
 using engine::Color;
 using engine::GameObject;
@@ -36,13 +29,12 @@ const bool kNeeds = ContentNeeds::Register([] {
           "dish_noodle_2", "dish_noodle_1", "dish_noodle_99", "chopsticks_noodles", "cup_glass",
           "straw_blue", "ice_cube", "button_pill_pink", "button_round_sky", "button_round_pink",
           "heart", "panel"})
-        ContentNeeds::Sprite(s, "CookingLiveLayout");
+        ContentNeeds::Sprite(s, "GamePlayLiveLayout");
     ContentNeeds::Sound("music-live", "GamePlayLivePanel");
 });
 
 constexpr Vec2 kBottom{0.5f, 0};
 constexpr Vec2 kCentre{0.5f, 0.5f};
-const Color kInk = Color::Hex(0x4A2F2A);
 
 GameObject* Node(const std::string& name, GameObject* parent, Vec2 pos, Vec2 size,
                  Vec2 pivot = kCentre, Vec2 anchor = kBottom) {
@@ -231,88 +223,6 @@ WaterMukbang* BuildWater(GameObject* parent) {
 
 namespace {
 
-// A small picture drawn in code (no atlas holds one): `inside(x, y)` in -1..1, y up, returns a
-// signed distance in pixels (positive inside) for the white shape; a dark outline rings it.
-std::shared_ptr<const engine::Sprite> DrawIcon(const std::string& name, int n,
-                                               const std::function<float(float, float)>& inside,
-                                               bool outlined = true) {
-    engine::Image img;
-    img.width = img.height = n;
-    img.rgba.assign(static_cast<size_t>(n) * n * 4, 0);
-    const float half = static_cast<float>(n) / 2;
-    const float outline = outlined ? static_cast<float>(n) * 0.07f : 0.0f;
-    for (int y = 0; y < n; ++y)
-        for (int x = 0; x < n; ++x) {
-            float u = (static_cast<float>(x) + 0.5f - half) / half;
-            float v = (half - static_cast<float>(y) - 0.5f) / half;
-            float d = inside(u, v) * half; // pixels
-            float body = engine::Clamp01(d + 0.5f);
-            float ring = engine::Clamp01(d + outline + 0.5f);
-            if (ring <= 0) continue;
-            Color c = Color::Lerp(kInk, Color::White(), body);
-            auto* px = &img.rgba[(static_cast<size_t>(y) * n + x) * 4];
-            px[0] = static_cast<uint8_t>(c.r * 255);
-            px[1] = static_cast<uint8_t>(c.g * 255);
-            px[2] = static_cast<uint8_t>(c.b * 255);
-            px[3] = static_cast<uint8_t>(ring * 255);
-        }
-    return engine::FrameCapture::SpriteFromImage(img, name);
-}
-
-float RoundBox(float u, float v, float hw, float hh, float r) {
-    float qx = std::abs(u) - hw + r, qy = std::abs(v) - hh + r;
-    float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
-    return -(outside + std::min(std::max(qx, qy), 0.0f) - r);
-}
-
-std::shared_ptr<const engine::Sprite> GearIcon() {
-    return DrawIcon("icon_gear", 96, [](float u, float v) {
-        float r = std::hypot(u, v), a = std::atan2(v, u);
-        float tooth = 0.66f + 0.2f * engine::Clamp01(std::cos(a * 8) * 2.5f + 0.4f);
-        return std::min(tooth - r, r - 0.24f);
-    });
-}
-
-std::shared_ptr<const engine::Sprite> CameraIcon() {
-    return DrawIcon("icon_camera", 96, [](float u, float v) {
-        float body = std::max(RoundBox(u, v + 0.08f, 0.84f, 0.56f, 0.2f),
-                              RoundBox(u + 0.3f, v - 0.5f, 0.24f, 0.14f, 0.08f));
-        float lens = std::hypot(u, v + 0.08f);
-        return std::min(body, std::max(lens - 0.36f, 0.2f - lens));
-    });
-}
-
-engine::Button* IconButton(const std::string& name, GameObject* parent, Vec2 anchor, Vec2 pos,
-                           const char* back, std::shared_ptr<const engine::Sprite> icon) {
-    GameObject* go = kit::Node(name, parent, anchor, pos, {132, 132});
-    kit::Picture(go, back);
-    auto* btn = go->AddComponent<engine::Button>();
-    GameObject* ic = kit::Node("Icon", go, kCentre, {0, 4}, {72, 72});
-    auto* img = ic->AddComponent<UIImage>();
-    img->SetSprite(icon);
-    img->SetRaycastTarget(false);
-    return btn;
-}
-
-void LiveBadge(GameObject* panel) {
-    GameObject* badge = kit::Node("LiveBadge", panel, {0, 1}, {36, -56}, {178, 74}, {0, 1});
-    kit::Picture(badge, "panel", Color::Hex(0xFF5F73));
-    GameObject* dot = kit::Node("Dot", badge, {0, 0.5f}, {38, 2}, {22, 22});
-    auto* dotImg = dot->AddComponent<UIImage>();
-    dotImg->SetSprite(DrawIcon(
-        "icon_dot", 32, [](float u, float v) { return 0.8f - std::hypot(u, v); }, false));
-    dotImg->SetRaycastTarget(false);
-    GameObject* label = kit::Node("Label", badge, {0, 0.5f}, {60, 2}, {110, 60}, {0, 0.5f});
-    kit::Label(label, "LIVE", 40, Color::White(), engine::TextAnchor::MiddleLeft, true);
-
-    GameObject* viewers = kit::Node("Viewers", panel, {0, 1}, {230, -56}, {206, 74}, {0, 1});
-    kit::Picture(viewers, "panel", kInk.WithAlpha(0.55f));
-    GameObject* heart = kit::Node("Heart", viewers, {0, 0.5f}, {44, 0}, {44, 44});
-    kit::Picture(heart, "heart")->SetPreserveAspect(true);
-    GameObject* count = kit::Node("Count", viewers, {0, 0.5f}, {76, 2}, {124, 60}, {0, 0.5f});
-    kit::Label(count, "12.4K", 38, Color::White(), engine::TextAnchor::MiddleLeft, true);
-}
-
 // Where the dishes stand on the table (table space, bottom centre), for 1, 2 and 3 dishes.
 void Placements(GameObject* table, GamePlayLivePanel* panel) {
     const std::vector<std::vector<Vec2>> sets = {
@@ -333,41 +243,13 @@ void Placements(GameObject* table, GamePlayLivePanel* panel) {
 
 GamePlayLivePanel* BuildGamePlayLivePanel(GameObject* canvas) {
     (void)kNeeds;
-    GameObject* root = engine::NewUIObject("GamePlayLivePanel", canvas);
-    root->SetActive(false); // built hidden: it sets itself up each time it is shown
-    RectOf(root)->Stretch();
-    Picture("Room", root, "room_stream", {0, 960}, {1080, 1920});
-
-    // She sits a little right of centre so the comment column on the left stays off her face.
-    CharacterCtrl* streamer = live_layout::BuildStreamer(root, {70, 520}, {820, 995});
-    VirtualCommentCtrl* comments = live_layout::BuildCommentColumn(root, {20, 690}, 410);
-    comments->_maxShow = 5;
-
-    UIImage* table = Picture("Table", root, "table_top", {0, 0}, {1080, 640}, kBottom);
-    table->SetPreserveAspect(false);
-    auto* panel = root->AddComponent<GamePlayLivePanel>();
-    Placements(table->gameObject(), panel);
-    panel->_attachments[0] = BuildChicken(table->gameObject())->gameObject();
-    panel->_attachments[1] = BuildNoodle(table->gameObject())->gameObject();
-    panel->_attachments[2] = BuildWater(table->gameObject())->gameObject();
-
-    LiveBadge(root);
-    panel->_setting =
-        IconButton("SettingBtn", root, {1, 1}, {-96, -92}, "button_round_sky", GearIcon());
-    panel->_phoneBtn =
-        IconButton("PhoneBtn", root, {1, 0}, {-96, 760}, "button_round_pink", CameraIcon());
-
-    GameObject* flash = engine::NewUIObject("Flash", root);
-    RectOf(flash)->Stretch(-100, -100, -100, -100);
-    auto* white = flash->AddComponent<UIImage>();
-    white->SetColor(Color::White());
-    white->SetRaycastTarget(false);
-    flash->SetActive(false);
-
-    panel->_character = streamer;
-    panel->_virtualCommentCtrl = comments;
-    panel->_flash = white;
-    panel->_bgm = "music-live";
+    live_layout::SessionFrame frame = live_layout::BuildSessionFrame(canvas, "GamePlayLivePanel");
+    auto* panel = frame.root->AddComponent<GamePlayLivePanel>();
+    live_layout::WireSession(panel, frame);
+    Placements(frame.table, panel);
+    panel->_attachments[0] = BuildChicken(frame.table)->gameObject();
+    panel->_attachments[1] = BuildNoodle(frame.table)->gameObject();
+    panel->_attachments[2] = BuildWater(frame.table)->gameObject();
     panel->_delayToNext = 1.6f;
     return panel;
 }
