@@ -1,0 +1,272 @@
+#pragma once
+// The canteen live session: the filled tray and the chosen drink on the streamer's table. A press
+// on a compartment picks a portion up with the food's utensil; at her mouth she takes one bite.
+// The drink is lifted and sipped again and again while it is held there. Every portion or sip
+// scores canteen points toward the next unlock; every finished compartment or drink pays 30
+// coins; when all are finished the results follow.
+//
+// The canteen runs its own streamer machine: four states, only the tray's compartments and the
+// drink in the hand, the drink measured at its straw.
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/tween/Tween.h"
+#include "live/ItemMukbang.h"
+#include "modes/canteen/CanteenManager.h"
+#include "shell/IntroOuttro.h"
+
+#include <any>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Button;
+class RectTransform;
+class TrackEntry;
+class UIImage;
+} // namespace engine
+class CharacterCtrl;
+class VirtualCommentCtrl;
+
+namespace SLunch {
+class CanteenProcessCtrl;
+
+namespace Livestream {
+
+// ---- the items on the table -----------------------------------------------------------------
+
+class BaseSlotMukbang : public ItemMukbang {
+public:
+    engine::Handle<engine::RectTransform> _iconParent;
+    std::function<void(ItemMukbang*)> onConsume;
+    Tray::FoodItemPtr Item;
+
+    virtual const std::vector<std::string>* Steps() const = 0;
+    virtual const std::string* EndPhaseIcon() const = 0;
+    virtual const std::vector<engine::Vec2>* Positions() const = 0;
+    int maxPhase() const { return Steps() ? static_cast<int>(Steps()->size()) : 0; }
+
+    virtual bool Init(Tray::FoodItemPtr item, int32_t phase);
+    virtual void InitIcon(const Tray::FoodItemData& item, int32_t phase);
+    EmotionType GetEmotion() const override { return Item ? Item->Emotion : EmotionType::None; }
+    MukbangItemKind Kind() const override { return MukbangItemKind::Compartment; }
+
+    void OnPointerDown(engine::PointerEventData& e) override;
+    void OnPointerUp(engine::PointerEventData& e) override;
+    void Consume() override;
+    void HideTool() override;
+    void ShowTool() override;
+    // Index -1: the end picture; an index within the list: that picture; else unchanged.
+    void HandleIconAt(int index, bool active);
+
+protected:
+    void SetToolPicture();
+};
+
+class SmallSlotMukbang : public BaseSlotMukbang {
+public:
+    const std::vector<std::string>* Steps() const override {
+        return Item ? &Item->SmallPhases : nullptr;
+    }
+    const std::string* EndPhaseIcon() const override {
+        return Item ? &Item->EndSmallPhase : nullptr;
+    }
+    const std::vector<engine::Vec2>* Positions() const override {
+        return Item ? &Item->SmallPhasesPos : nullptr;
+    }
+};
+
+class BigSlotMukbang : public BaseSlotMukbang {
+public:
+    const std::vector<std::string>* Steps() const override {
+        return Item ? &Item->BigPhases : nullptr;
+    }
+    const std::string* EndPhaseIcon() const override { return Item ? &Item->EndBigPhase : nullptr; }
+    const std::vector<engine::Vec2>* Positions() const override {
+        return Item ? &Item->BigPhasesPos : nullptr;
+    }
+};
+
+class CanteenDrinkMukbang : public ItemMukbang {
+public:
+    engine::Handle<engine::RectTransform> _iconParent, _drinkPoint;
+    std::function<void(ItemMukbang*)> onConsume;
+    Tray::FoodItemPtr Item;
+
+    bool Init(Tray::FoodItemPtr item, int32_t phase);
+    void OpenItem();
+    bool IsOpen() const { return _isOpen; }
+    EmotionType GetEmotion() const override { return Item ? Item->Emotion : EmotionType::None; }
+    MukbangItemKind Kind() const override { return MukbangItemKind::Compartment; }
+    bool IsDrink() const override { return true; }
+    engine::RectTransform* MPoint() const override { return _drinkPoint.Get(); }
+
+    void OnPointerDown(engine::PointerEventData& e) override;
+    void OnPointerUp(engine::PointerEventData& e) override;
+    void Consume() override;
+    void HideTool() override;
+
+private:
+    void ShowStep(int index, bool iconShown);
+    std::string Picture(int index) const;
+    bool _isOpen = true;
+};
+
+// ---- the canteen's streamer machine -----------------------------------------------------------
+
+class StateMachine;
+
+class CharBaseState : public engine::Component {
+public:
+    std::string _stateName;
+    std::vector<std::string> _nextStates; // descriptive
+    virtual void EnterState() {}
+    virtual std::string Execute(float dt) = 0;
+    virtual void ExitState() {}
+    virtual bool IsSuitable() const { return true; }
+
+protected:
+    CharacterCtrl* Character();
+    StateMachine* Machine();
+};
+
+class StateMachine : public engine::Component {
+public:
+    static constexpr const char* IdleState = "idle";
+    static constexpr const char* EatingState = "eating";
+    static constexpr const char* BeforeEatState = "before-eat";
+    static constexpr const char* AfterEatState = "after-eat";
+
+    float _distanceBeforeEat = 260;
+    float _distanceEating = 105;
+    bool IsSelectItem = false;
+    float distance = 0;
+
+    ItemMukbang* MukbangItem() const { return _mukbangItem.Get(); }
+    CharacterCtrl* Character() const { return _character.Get(); }
+    const std::string& CurrentState() const { return _currentState; }
+    float Distance();
+    // An item is held closer to the mouth than the threshold.
+    bool HeldNear(float threshold);
+    void OnSelectItem(const std::any& data);
+    void OnDropItem(const std::any& data);
+
+protected:
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    void BuildStates();
+    CharBaseState* State(const std::string& name) const;
+    std::string _currentState = IdleState;
+    std::map<std::string, engine::Handle<CharBaseState>> _states;
+    engine::Handle<CharacterCtrl> _character;
+    engine::Handle<ItemMukbang> _mukbangItem;
+};
+
+class IdleState : public CharBaseState {
+public:
+    float _timeHungry = 5;
+    void EnterState() override;
+    std::string Execute(float dt) override;
+    void ExitState() override { _leanId = 0; }
+
+private:
+    float _leanId = 0;
+};
+
+class BeforeEatState : public CharBaseState {
+public:
+    float _waitTime = 0; // layout value, not used
+    void EnterState() override;
+    std::string Execute(float dt) override;
+};
+
+class EatingState : public CharBaseState {
+public:
+    void EnterState() override;
+    std::string Execute(float dt) override;
+    bool IsPlaying() const { return _isPlay; }
+
+private:
+    void PlayEat(const Tray::FoodItemData* item, bool stopSoundOnEnd);
+    bool _isPlay = false;
+    engine::Handle<BaseSlotMukbang> _itemBaseSlot;
+    engine::Handle<CanteenDrinkMukbang> _itemDrink;
+};
+
+class AfterEatState : public CharBaseState {
+public:
+    // "Emoji_<name>" for Blow..Spicy, "Emoji_Happy" for anything else.
+    static std::string AnimationFor(EmotionType emotion);
+    void EnterState() override;
+    std::string Execute(float dt) override;
+
+private:
+    bool _isPlay = false;
+    engine::Handle<ItemMukbang> _itemMukbang;
+};
+
+// ---- the screen -------------------------------------------------------------------------------
+
+class CanteenLivePanel : public engine::Component, public IScreen {
+public:
+    static constexpr int32_t kCoinPerItem = 30;
+
+    engine::Handle<engine::Button> _phoneBtn, _setting;
+    engine::Handle<VirtualCommentCtrl> _virtualCommentCtrl;
+    engine::Handle<engine::UIImage> _flash;
+    engine::Handle<CharacterCtrl> _character;
+    engine::Handle<engine::RectTransform> _showCoinPos;
+    std::function<void(int32_t coin, float time)> _addCoin; // the coin bar's AddCoin
+    std::function<engine::Vec2()> _coinBarIcon;
+    engine::Handle<engine::GameObject> _coinBarHolder;
+    std::vector<engine::Handle<BaseSlotMukbang>> _itemMukbangs; // by compartment id
+    engine::Handle<CanteenDrinkMukbang> _drinkMukbang;
+    engine::Handle<CanteenProcessCtrl> _foodUnlockCtrl;
+    engine::Handle<CanteenManager> _manager;
+    float _delayToNext = 1.4f;
+    std::string _bgm = "music-live";
+    float flashInDuration = 0.05f, flashOutDuration = 0.2f;
+    bool isFlashing = false;
+
+    void ShowPanel(const CanteenManager::TrayContent& itemDataDict, Tray::FoodItemPtr drinkData);
+    void ShowIntro(UICallback onCompleted) override;
+    void ShowOuttro(UICallback onCompleted) override;
+    void OnDone(ItemMukbang* item);
+    void ClaimCoin(int32_t coinClaim);
+    void OnLiveFinished();
+    void PlayFlash();
+    // Unlock progress.
+    void ClearUnlockFoodProcess();
+    void OnConsume(ItemMukbang* item);
+    void UpdateFoodUnlockProcess(const Tray::FoodItemPtr& dataUnlock, int32_t currentPoint,
+                                 bool isLevelUp, int32_t increaseValue);
+    void ShowLevelUpAndFinish(const Tray::FoodItemPtr& dataUnlock);
+
+    int32_t ItemsToFinish() const { return _coutItemComplete; }
+    int32_t ItemsFinished() const { return _countItem; }
+    bool IsResultsPending() const { return _toResults.IsActive(); }
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    void OnSetting();
+    void EndFlash();
+    CanteenManager::TrayContent _items;
+    int32_t _coutItemComplete = 0;
+    int32_t _countItem = 0;
+    engine::Tween _toResults, _flashTween;
+    bool _startComments = false;
+    bool _unlockShowing = false;
+};
+
+} // namespace Livestream
+} // namespace SLunch
