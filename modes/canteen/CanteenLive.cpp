@@ -176,7 +176,9 @@ void CanteenDrinkMukbang::OpenItem() {
 
 void CanteenDrinkMukbang::OnPointerDown(engine::PointerEventData& e) {
     if (!CanPick()) return;
-    if (!_isOpen) return OpenItem();
+    _lifted = false;
+    if (!_isOpen) return OpenItem(); // this touch only opens it: its release drops nothing
+    _lifted = true;
     ItemMukbang::OnPointerDown(e);
     PostTouchItem();
     ShowStep(_curStep, false); // lifted
@@ -189,7 +191,8 @@ void CanteenDrinkMukbang::OnPointerDown(engine::PointerEventData& e) {
 }
 
 void CanteenDrinkMukbang::OnPointerUp(engine::PointerEventData&) {
-    if (IsDone() || !_isOpen) return;
+    if (IsDone() || !_lifted) return;
+    _lifted = false;
     ShowStep(_curStep, true);
     HideTool(); // posts "OnDropItem" once
 }

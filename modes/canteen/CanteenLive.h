@@ -111,6 +111,7 @@ private:
     void ShowStep(int index, bool iconShown);
     std::string Picture(int index) const;
     bool _isOpen = true;
+    bool _lifted = false; // the touch now down picked the drink up
 };
 
 // ---- the canteen's streamer machine -----------------------------------------------------------
