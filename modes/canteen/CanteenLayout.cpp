@@ -171,8 +171,13 @@ CanteenIntro* Intro(GameObject* parent, CanteenManager* manager) {
         g->SetSkeletonData(std::string("streamer"));
         g->State().SetAnimation(0, "Idle", true);
     }
+    // She walks along behind the serving counter; the tray is put down on it.
+    auto* counter = Pic("Counter", root, "canteen_counter", {0, 0}, {1080, 520}, {0.5f, 0});
+    counter->SetPreserveAspect(false);
+    RectOf(counter->gameObject())->SetPivot({0.5f, 0});
+    RectOf(counter->gameObject())->SetSizeDelta({1160, 500});
     auto* tray = Pic("Tray", root, "canteen_tray", intro->_fromValueTray);
-    RectOf(tray->gameObject())->SetLocalScale(0.55f);
+    RectOf(tray->gameObject())->SetLocalScale(0.36f);
     intro->_characterRect = RectOf(who);
     intro->_characterCanvasGroup = who->GetComponent<engine::CanvasGroup>();
     intro->_trayRect = tray->Rect();

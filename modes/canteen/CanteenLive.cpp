@@ -106,18 +106,21 @@ void BaseSlotMukbang::ShowTool() {
 void BaseSlotMukbang::OnPointerDown(engine::PointerEventData& e) {
     if (!CanPick()) return;
     ItemMukbang::OnPointerDown(e);
+    _lifted = true;
     PostTouchItem();
     HandleIconAt(_curStep - 1, true); // the utensil carries the portion
     ShowTool();
 }
 
 void BaseSlotMukbang::OnPointerUp(engine::PointerEventData&) {
-    if (IsDone()) return;
+    // After a bite the spoon is already back: the release has nothing more to put down.
+    if (IsDone() || !_lifted) return;
     HandleIconAt(_curStep, true);
     HideTool(); // posts "OnDropItem" once
 }
 
 void BaseSlotMukbang::HideTool() {
+    _lifted = false;
     PostDropItem();
     ItemMukbang::HideTool();
 }

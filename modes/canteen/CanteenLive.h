@@ -62,6 +62,7 @@ public:
 
 protected:
     void SetToolPicture();
+    bool _lifted = false; // a portion is on the utensil under the finger
 };
 
 class SmallSlotMukbang : public BaseSlotMukbang {

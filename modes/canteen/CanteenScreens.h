@@ -90,13 +90,13 @@ public:
     engine::Handle<engine::RectTransform> _characterRect, _trayRect;
     engine::Handle<engine::CanvasGroup> _characterCanvasGroup;
     float _duration = 1.1f;
-    engine::Vec2 _fromValue{-760, -260}, _toValue{-60, -260};
+    engine::Vec2 _fromValue{-760, -230}, _toValue{0, -230};
     engine::Ease _easeFade = engine::Ease::OutQuad;
     float _durationFade = 0.6f, _fromValueFade = 0, _toValueFade = 1;
     float _durationOut = 0.9f;
-    engine::Vec2 _fromValueOut{-60, -260}, _toValueOut{900, -260};
+    engine::Vec2 _fromValueOut{0, -230}, _toValueOut{900, -230};
     float _durationTray = 0.45f;
-    engine::Vec2 _fromValueTray{140, 1300}, _toValueTray{140, -160};
+    engine::Vec2 _fromValueTray{0, 1300}, _toValueTray{0, -540};
     std::string _background = "music-canteen", _goIn = "footsteps", _takeTray = "tray-take",
                 _goOut = "footsteps";
     engine::Handle<CanteenManager> _manager;
