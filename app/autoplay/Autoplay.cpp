@@ -15,6 +15,12 @@
 #include <set>
 #include <string>
 
+namespace app::autoplay {
+// CanteenPlayer.cpp: which of the canteen's screens is on show ("canteen-tray", ...), empty when
+// the canteen is not; a canteen day ends on "canteen-results" rather than the results screen.
+std::string CanteenView();
+} // namespace app::autoplay
+
 namespace {
 using namespace app::autoplay;
 
@@ -44,6 +50,7 @@ std::string ViewName(const ScreenRow* s) {
         return "ad";
     if (auto* r = engine::SceneManager::Find("//ReviewDialog"); r && r->ActiveInHierarchy())
         return "review";
+    if (std::string canteen = CanteenView(); !canteen.empty()) return canteen;
     return ScreenName(s);
 }
 
@@ -95,7 +102,8 @@ int Autoplay(const app::AppOptions& o) {
                 std::fflush(stdout);
             }
         }
-        if (IsScreen(s, &UIManager::_finishedPanel)) sawResults = true;
+        if (IsScreen(s, &UIManager::_finishedPanel) || CanteenView() == "canteen-results")
+            sawResults = true;
         if (IsScreen(s, &UIManager::_homePanel) && sawResults) {
             sawResults = false;
             ++runs;

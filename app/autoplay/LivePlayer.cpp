@@ -19,7 +19,6 @@ namespace app::autoplay {
 using engine::GameObject;
 using engine::Vec2;
 
-namespace {
 // Where the held food is measured against her mouth (a drink dish's straw tip, else the tool).
 std::optional<Vec2> MeasuredPoint(ItemMukbang& item) {
     if (item.IsDrink() && item.MPoint()) return item.MPoint()->WorldPosition();
@@ -27,7 +26,7 @@ std::optional<Vec2> MeasuredPoint(ItemMukbang& item) {
     return std::nullopt;
 }
 
-bool HitsInside(Vec2 p, const GameObject* go) {
+static bool HitsInside(Vec2 p, const GameObject* go) {
     engine::Graphic* hit = engine::EventSystem::Raycast(p);
     for (GameObject* g = hit ? hit->gameObject() : nullptr; g; g = g->Parent())
         if (g == go) return true;
@@ -53,10 +52,33 @@ std::optional<Vec2> GrabPoint(ItemMukbang& item) {
     }
     return std::nullopt;
 }
-} // namespace
+
+std::string FeedItem(Player& p, ItemMukbang& item, CharacterCtrl& streamer) {
+    Driver& d = p.D();
+    auto from = GrabPoint(item);
+    if (!from) return {};
+    d.Note("feed " + item.gameObject()->Path());
+    d.Press(*from);
+    // Steer the measured point onto her mouth (she moves as she leans and chews). A piece or a
+    // portion is one bite per trip: once she has bitten, let go and pick the dish up again. A
+    // drink is sipped again and again while the straw stays at her lips: hold it there until the
+    // glass is empty.
+    engine::Handle<ItemMukbang> held(&item);
+    engine::Handle<CharacterCtrl> her(&streamer);
+    int step = item.CurStep();
+    bool sips = item.IsDrink();
+    p.Steer(
+        [held, step, sips]() -> std::optional<Vec2> {
+            if (!held || held->IsDone() || (!sips && held->CurStep() != step)) return std::nullopt;
+            return MeasuredPoint(*held.Get());
+        },
+        [her] { return her ? her->MouthPosition() : Vec2{}; }, sips ? 40 : 25, 45);
+    d.Hold(0.2f);
+    d.Release();
+    return "feed";
+}
 
 std::string PlayCookingLive(Player& p, GameObject*) {
-    Driver& d = p.D();
     auto* live = UIManager::As<GamePlayLivePanel>(UIManager::Instance()->_gamePlayLivePanel);
     CharacterCtrl* streamer = live ? live->_character.Get() : nullptr;
     if (!live || !streamer || live->IsResultsPending()) return p.Wait();
@@ -64,28 +86,7 @@ std::string PlayCookingLive(Player& p, GameObject*) {
         ItemMukbang* item = h.Get();
         if (!item || item->IsDone() || !item->CanPick()) continue;
         // The press goes where the food lies and must reach the item.
-        auto from = GrabPoint(*item);
-        if (!from) continue;
-        d.Note("feed " + item->gameObject()->Path());
-        d.Press(*from);
-        // Steer the measured point onto her mouth (she moves as she leans and chews). A piece or
-        // a portion of noodles is one bite per trip: once she has bitten, let go and pick the
-        // dish up again. A drink is sipped again and again while the straw stays at her lips:
-        // hold it there until the glass is empty.
-        engine::Handle<ItemMukbang> held(item);
-        engine::Handle<CharacterCtrl> her(streamer);
-        int step = item->CurStep();
-        bool sips = item->IsDrink();
-        p.Steer(
-            [held, step, sips]() -> std::optional<Vec2> {
-                if (!held || held->IsDone() || (!sips && held->CurStep() != step))
-                    return std::nullopt;
-                return MeasuredPoint(*held.Get());
-            },
-            [her] { return her ? her->MouthPosition() : Vec2{}; }, sips ? 40 : 25, 45);
-        d.Hold(0.2f);
-        d.Release();
-        return "feed";
+        if (std::string did = FeedItem(p, *item, *streamer); !did.empty()) return did;
     }
     return p.Wait();
 }

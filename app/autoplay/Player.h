@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+class ItemMukbang;
+class CharacterCtrl;
+
 namespace app::autoplay {
 
 // Raycast targets under root that a finger can use now: active, on top where they are, with a
@@ -38,6 +41,15 @@ template <typename T> std::vector<T*> AllActiveIn(engine::GameObject* root) {
         if (t->IsActiveAndEnabled()) out.push_back(t);
     return out;
 }
+
+class Player;
+
+// For the live sessions' policies (LivePlayer.cpp): where the held food is measured against her
+// mouth, where a finger picks an item up, and one trip of an item to her mouth (empty when it
+// cannot be picked up).
+std::optional<engine::Vec2> MeasuredPoint(ItemMukbang& item);
+std::optional<engine::Vec2> GrabPoint(ItemMukbang& item);
+std::string FeedItem(Player& p, ItemMukbang& item, CharacterCtrl& streamer);
 
 class Player {
 public:

@@ -22,6 +22,10 @@ std::string PlayCookingLive(Player&, GameObject*);
 std::optional<std::string> CheckCookingLiveRun();
 // ResultsPlayer.cpp
 std::string PlayResults(Player&, GameObject*);
+// CanteenPlayer.cpp
+GameObject* CanteenHubButton();
+std::string PlayCanteen(Player&, GameObject*);
+std::optional<std::string> CheckCanteenRun();
 
 namespace {
 using UI = UIManager;
@@ -37,6 +41,8 @@ const ScreenRow kRows[] = {
     {"recipe-noodle", &UI::_makeNoodlePanel, PlayRecipe, 180, CheckNoodleRun},
     {"recipe-chicken", &UI::_makeChickenPanel, PlayRecipe, 180, CheckChickenRun},
     {"cooking-menu", &UI::_preCookingPanel, PlayCookingMenu, 90, nullptr, CookingHubButton},
+    // A whole school-lunch day: door, tray, drink, its live session and its results.
+    {"canteen", &UI::_canteenManager, PlayCanteen, 300, CheckCanteenRun, CanteenHubButton},
     {"home", &UI::_homePanel, PlayHome},
     // Not played yet: autoplay stops when it lands on one of these.
     {"wardrobe", &UI::_decorPanel, nullptr},
@@ -47,7 +53,6 @@ const ScreenRow kRows[] = {
     {"checkout", &UI::_payPanel, nullptr},
     {"supermarket-live", &UI::_supermarketLivePanel, nullptr},
     {"part-time-job", &UI::_partTimeJobPanel, nullptr},
-    {"canteen", &UI::_canteenManager, nullptr},
     {"supermarket-door", &UI::doorPanel, nullptr},
 };
 } // namespace

@@ -1,7 +1,7 @@
 // The hub on its own: the game scene's managers, the screen manager with its overlays, the home
-// screen with its popups, the cooking screens and the results screen (no live session), with the
-// save as it is in the data folder (fresh with a new --data-dir). Scenarios steer it through stored
-// settings, read every frame:
+// screen with its popups, the cooking screens, the results screen (no cooking live session) and the
+// canteen, with the save as it is in the data folder (fresh with a new --data-dir). Scenarios steer
+// it through stored settings, read every frame:
 //   set pref HomeDemo.Level N      the save's level becomes N (experience 0), home is shown again
 //   set pref HomeDemo.Open NAME    opens "precooking", "completed" or "results" with sample dishes
 #include "app/demos/Demo.h"
@@ -15,6 +15,7 @@
 #include "live/results/ResultsScreens.h"
 #include "meta/HomePanel.h"
 #include "meta/HomeScreens.h"
+#include "modes/canteen/CanteenScreens.h"
 #include "modes/cooking/CookingScreens.h"
 #include "services/Services.h"
 #include "shell/DataManagerComponent.h"
@@ -106,6 +107,7 @@ void BuildScene(engine::Scene&) {
     BuildHomeScreens(order);
     BuildCookingScreens(order);
     BuildResultsScreens(order);
+    BuildCanteenScreens(order);
     scenes::FinishOverlays(ui);
 }
 

@@ -32,24 +32,3 @@ void CanteenAudio::Notify(const std::string& message) {
 }
 
 } // namespace SLunch
-
-#include "core/DataManager.h"
-#include "services/AdsController.h"
-#include "shell/DataManagerComponent.h"
-
-namespace SLunch {
-
-DataManager* CanteenServices::Data() {
-    if (dataOverride) return dataOverride();
-    return DataManagerComponent::HasInstance() ? &DataManagerComponent::Instance()->Data()
-                                               : nullptr;
-}
-
-void CanteenServices::ShowRewarded(AdCallback callback) {
-    if (!callback) callback = [](bool) {};
-    if (rewardedOverride) return rewardedOverride(std::move(callback));
-    if (auto* ads = services::AdsController::Instance()) return ads->ShowRewarded(callback);
-    callback(false);
-}
-
-} // namespace SLunch

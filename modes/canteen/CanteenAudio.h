@@ -13,15 +13,3 @@ struct CanteenAudio {
     static void Notify(const std::string& message); // the toast
 };
 } // namespace SLunch
-
-class DataManager;
-namespace SLunch {
-// The running save and rewarded ads; tests put in their own.
-struct CanteenServices {
-    using AdCallback = std::function<void(bool)>;
-    static DataManager* Data();
-    static void ShowRewarded(AdCallback callback); // exactly once; false without ads
-    static inline std::function<DataManager*()> dataOverride;
-    static inline std::function<void(AdCallback)> rewardedOverride;
-};
-} // namespace SLunch

@@ -7,12 +7,12 @@
 #include "live/ClaimCoinCtrl.h"
 #include "live/LiveLayout.h"
 #include "live/RandBonusBar.h"
-#include "modes/canteen/Bowl.h"
-#include "modes/canteen/CanteenLive.h"
-#include "modes/canteen/CanteenScreens.h"
+#include "modes/canteen/CanteenLivePanel.h"
+#include "modes/canteen/CanteenPanel.h"
+#include "modes/canteen/CanteenProcessCtrl.h"
 #include "modes/canteen/CanteenTestSupport.h"
-#include "modes/canteen/CanteenUnlock.h"
-#include "modes/canteen/Tray.h"
+#include "modes/canteen/FoodController.h"
+#include "modes/canteen/TrayController.h"
 #include "shell/UIManager.h"
 
 namespace {
@@ -29,9 +29,10 @@ protected:
         CanteenTest::SetUp();
         StoredSettings::MarkTutorialCanteenShown();
         Build();
-        fx.Frames(1);
     }
+    // The canteen's root is up only while one of its screens is: each test shows one at once.
     void OpenFilling() {
+        manager->gameObject()->SetActive(true);
         manager->canteenPanel->SetActive(true);
         manager->ShowCanteenGameplay();
         fx.Frames(2);
@@ -114,6 +115,7 @@ TEST_F(CanteenFlowTest, DrinkSipsWhileHeldThenPostsOneDropAndPaysOnce) {
         const_cast<Tray::FoodItemData&>(*drink).BigPhases = c.pictures;
         int coins = 0, sips = 0;
         Live()->_addCoin = [&](int32_t coin, float) { coins += coin; };
+        manager->gameObject()->SetActive(true);
         Live()->ShowPanel({}, drink);
         fx.Frames(2);
         auto* item = Live()->_drinkMukbang.Get();
@@ -162,6 +164,7 @@ TEST_F(CanteenFlowTest, EveryFinishedItemPaysThirtyEvenWhenFlightsOverlap) {
     tray[0] = {rice, 1};
     tray[3] = {rice, 2};
     auto milk = manager->DrinkCatalogue().GetFoodItemByID(101);
+    manager->gameObject()->SetActive(true);
     Live()->ShowPanel(tray, milk);
     fx.Frames(2);
     EXPECT_EQ(Live()->ItemsToFinish(), 3);
@@ -183,6 +186,7 @@ TEST_F(CanteenFlowTest, AnUnlockInTheLastBiteShowsThePopupBeforeTheResults) {
     CanteenManager::SetCanteenBonusPointFood(7); // broccoli needs 8
     CanteenManager::TrayContent tray;
     tray[0] = {manager->FoodCatalogue().GetFoodItemByID(1), 1};
+    manager->gameObject()->SetActive(true);
     Live()->ShowPanel(tray, nullptr);
     fx.Frames(2);
     Live()->_itemMukbangs[0]->Consume();
@@ -198,6 +202,7 @@ TEST_F(CanteenFlowTest, AnUnlockInTheLastBiteShowsThePopupBeforeTheResults) {
     // The next session, after an unlock, still reaches its results.
     manager->canteenFinishedPanel->gameObject()->SetActive(false);
     CanteenManager::SetCanteenBonusLevelFood(9); // past the last unlock
+    manager->gameObject()->SetActive(true);
     Live()->ShowPanel(tray, nullptr);
     fx.Frames(2);
     Live()->_itemMukbangs[0]->Consume();
@@ -225,6 +230,7 @@ TEST_F(CanteenFlowTest, ResultsPayWhatTheyShow) {
     tray[4] = {manager->FoodCatalogue().GetFoodItemByID(1), 9};
     const int coinsBefore = data.Savegame().CurrencySavegame.CoinsAmount;
     const int expBefore = data.Savegame().LevelSavegame.Exp;
+    manager->gameObject()->SetActive(true);
     results->ShowPanel(200, tray, manager->DrinkCatalogue().GetFoodItemByID(102));
     fx.Frames(30);
     EXPECT_EQ(data.Savegame().LevelSavegame.Exp, expBefore + 1);
@@ -250,6 +256,7 @@ TEST_F(CanteenFlowTest, ResultsPayWhatTheyShow) {
 TEST_F(CanteenFlowTest, NoThanksPaysTheRewardOnce) {
     auto* results = manager->canteenFinishedPanel.Get();
     const int coinsBefore = data.Savegame().CurrencySavegame.CoinsAmount;
+    manager->gameObject()->SetActive(true);
     results->ShowPanel(200, {}, nullptr);
     fx.Frames(30);
     results->OnNoThanks();

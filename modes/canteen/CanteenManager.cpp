@@ -2,13 +2,13 @@
 
 #include "core/StoredSettings.h"
 #include "engine/core/Log.h"
-#include "modes/canteen/Bowl.h"
 #include "modes/canteen/CanteenAudio.h"
-#include "modes/canteen/CanteenLive.h"
-#include "modes/canteen/CanteenScreens.h"
-#include "modes/canteen/CanteenUnlock.h"
-#include "modes/canteen/Tray.h"
-#include "modes/canteen/Water.h"
+#include "modes/canteen/CanteenLivePanel.h"
+#include "modes/canteen/CanteenPanel.h"
+#include "modes/canteen/CanteenProcessCtrl.h"
+#include "modes/canteen/CanteenWaterChoose.h"
+#include "modes/canteen/FoodController.h"
+#include "modes/canteen/TrayController.h"
 
 #include <algorithm>
 
@@ -98,6 +98,22 @@ void CanteenManager::OnEnable() {
     if (auto* g = canteenGameplay.Get()) g->SetActive(false);
     if (auto* w = canteenWaterChoose.Get()) w->SetActive(false);
     SetupBowls();
+}
+
+bool CanteenManager::AnyScreenShown() const {
+    const engine::Component* screens[] = {doorPanel.Get(),
+                                          canteenPanel.Get(),
+                                          canteenLivePanel.Get(),
+                                          canteenFinishedPanel.Get(),
+                                          canteenUnlockFoodPopup.Get(),
+                                          tutorialCanteenPopup.Get()};
+    for (const auto* c : screens)
+        if (c && c->gameObject()->ActiveSelf()) return true;
+    return false;
+}
+
+void CanteenManager::LateUpdate() {
+    if (!AnyScreenShown()) gameObject()->SetActive(false);
 }
 
 void CanteenManager::SetupBowls() {

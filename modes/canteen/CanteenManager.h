@@ -99,8 +99,14 @@ public:
     // Gives the i-th bowl of the screen the i-th bowl record and re-evaluates its lock.
     void SetupBowls();
 
+    // One of the canteen's screens or popups is on show.
+    bool AnyScreenShown() const;
+
 protected:
     void OnEnable() override;
+    // The canteen's root stays up only while one of its screens does, so it never counts as a
+    // screen on show once the player is home.
+    void LateUpdate() override;
 };
 
 } // namespace SLunch

@@ -13,6 +13,7 @@
 #include "modes/canteen/CanteenAudio.h"
 #include "modes/canteen/CanteenLayout.h"
 #include "modes/canteen/CanteenManager.h"
+#include "shell/ShellServices.h"
 
 #include <gtest/gtest.h>
 
@@ -62,15 +63,16 @@ protected:
         engine::SkeletonLoader::Register();
         data.SetDataFolder(folder_);
         data.ResetData();
-        SLunch::CanteenServices::dataOverride = [this] { return &data; };
-        SLunch::CanteenServices::rewardedOverride = [this](SLunch::CanteenServices::AdCallback cb) {
+        ShellServices::Calls calls;
+        calls.showRewarded = [this](ShellServices::AdCallback cb) {
             ++adRequests;
             cb(adResult);
         };
+        calls.data = [this] { return &data; };
+        ShellServices::Override(std::move(calls));
     }
     void TearDown() override {
-        SLunch::CanteenServices::dataOverride = nullptr;
-        SLunch::CanteenServices::rewardedOverride = nullptr;
+        ShellServices::Reset();
         engine::Prefs::Close();
         std::error_code ec;
         std::filesystem::remove_all(folder_, ec);

@@ -1,4 +1,4 @@
-#include "modes/canteen/Water.h"
+#include "modes/canteen/CanteenWaterChoose.h"
 
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/TweenVerbs.h"
@@ -8,8 +8,8 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIImage.h"
 #include "modes/canteen/CanteenAudio.h"
-#include "modes/canteen/CanteenScreens.h"
-#include "modes/canteen/Tray.h"
+#include "modes/canteen/CanteenPanel.h"
+#include "modes/canteen/TrayController.h"
 #include "shell/Observer.h"
 #include "shell/UIManager.h"
 

@@ -1,4 +1,4 @@
-#include "modes/cooking/ProcessCtrl.h"
+#include "ui/ProcessCtrl.h"
 
 void ProcessCtrl::SetCurrentValue(float value) {
     _currentValue = value;

@@ -1,4 +1,4 @@
-#include "modes/canteen/Tray.h"
+#include "modes/canteen/TrayController.h"
 
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/TweenVerbs.h"

@@ -1,4 +1,4 @@
-#include "modes/canteen/CanteenLive.h"
+#include "modes/canteen/CanteenLivePanel.h"
 
 #include "core/DataCache.h"
 #include "engine/core/Log.h"
@@ -13,9 +13,10 @@
 #include "live/LiveAudio.h"
 #include "live/VirtualCommentCtrl.h"
 #include "modes/canteen/CanteenAudio.h"
-#include "modes/canteen/CanteenUnlock.h"
+#include "modes/canteen/CanteenProcessCtrl.h"
 #include "shell/Observer.h"
 #include "shell/Popup.h"
+#include "shell/ShellServices.h"
 #include "shell/UIManager.h"
 
 #include <algorithm>

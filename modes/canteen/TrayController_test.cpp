@@ -1,7 +1,7 @@
 // Filling the tray: first portions, more of the same, mixing into recipes, and what a full
 // compartment refuses; the matcher's multiset rule; which compartment a dragged piece targets.
 #include "modes/canteen/CanteenTestSupport.h"
-#include "modes/canteen/Tray.h"
+#include "modes/canteen/TrayController.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "modes/canteen/CanteenData.h"
-#include "modes/cooking/ProcessCtrl.h"
 #include "shell/Popup.h"
+#include "ui/ProcessCtrl.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "modes/canteen/CanteenUnlock.h"
+#include "modes/canteen/CanteenProcessCtrl.h"
 
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/TweenVerbs.h"

@@ -1,11 +1,11 @@
-#include "modes/canteen/Bowl.h"
+#include "modes/canteen/FoodController.h"
 
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
 #include "modes/canteen/CanteenAudio.h"
 #include "modes/canteen/CanteenManager.h"
-#include "modes/canteen/CanteenScreens.h"
-#include "modes/canteen/Tray.h"
+#include "modes/canteen/CanteenPanel.h"
+#include "modes/canteen/TrayController.h"
 
 namespace SLunch {
 
