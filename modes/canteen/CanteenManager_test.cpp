@@ -1,6 +1,7 @@
 // The canteen level and points: which item is the unlock target, what a portion scores, and the
 // flag the live session reads to know whether the portion just unlocked something.
 #include "core/StoredSettings.h"
+#include "modes/canteen/CanteenPanel.h"
 #include "modes/canteen/CanteenTestSupport.h"
 
 namespace {
@@ -123,14 +124,21 @@ TEST_F(CanteenProgressTest, AFlagLeftFromTheLastUnlockIsClearedByTheNextPortion)
     EXPECT_EQ(CanteenManager::CanteenBonusPointFood(), 0);
 }
 
-TEST_F(CanteenProgressTest, LevelAndPointsLiveInTheStoredSettings) {
+TEST_F(CanteenProgressTest, LevelAndPointsSurviveARestartAndASaveReset) {
     Catalogue();
-    auto eaten = Food(1, 0, 0, 4);
-    m->UpdatePointUnlockFood(eaten.get());
+    CanteenManager::SetCanteenBonusPointFood(8);
+    auto eaten = Food(1, 0, 0, 5);
+    m->UpdatePointUnlockFood(eaten.get()); // 13 of 10: level 2 with 3 carried
+    StoredSettings::MarkTutorialCanteenShown();
     engine::Prefs::Save();
-    EXPECT_EQ(engine::Prefs::GetInt(StoredSettings::CanteenBonusPointFood), 4);
+    engine::Prefs::Close(); // the game ends
+    engine::Prefs::Open(folder_);
+    EXPECT_EQ(CanteenManager::CanteenBonusLevelFood(), 2);
+    EXPECT_EQ(CanteenManager::CanteenBonusPointFood(), 3);
+    EXPECT_TRUE(m->IsBowlUnlock(2)) << "the food unlocked before the restart stays open";
     data.ResetData(); // the save-file reset leaves the canteen alone
-    EXPECT_EQ(CanteenManager::CanteenBonusPointFood(), 4);
+    EXPECT_EQ(CanteenManager::CanteenBonusLevelFood(), 2);
+    EXPECT_FALSE(SLunch::TutorialCanteenPopup::IsFirstTime());
 }
 
 TEST_F(CanteenProgressTest, EmptyCatalogueHasNoTargetAndNoMaximum) {

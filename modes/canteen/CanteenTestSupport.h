@@ -106,9 +106,7 @@ protected:
     SLunch::CanteenManager* manager = nullptr;
     int adRequests = 0;
     bool adResult = true;
-
-private:
-    std::string folder_;
+    std::string folder_; // the data folder of the stored settings and the save
 };
 
 } // namespace canteen_test
