@@ -23,6 +23,9 @@
 #include "live/LiveLayout.h"
 #include "live/LiveSessionPanel.h"
 #include "live/VirtualCommentCtrl.h"
+#include "modes/canteen/CanteenLayout.h"
+#include "modes/canteen/CanteenLivePanel.h"
+#include "modes/canteen/CanteenManager.h"
 #include "shell/SceneSingletonRegistrar.h"
 #include "shell/Scenes.h"
 #include "shell/UIManager.h"
@@ -121,6 +124,26 @@ LiveSession CookingSession(UIManager* ui) {
     return {live, ""};
 }
 
+// The canteen's session with a full tray: every compartment filled to the brim and the drink.
+LiveSession CanteenSession(UIManager* ui) {
+    auto* m = SLunch::CanteenLayout::Build(ui->gameObject());
+    ui->_canteenManager = m;
+    const int32_t foods[] = {1, 2, 3, 20, 5};
+    SLunch::CanteenManager::TrayContent tray;
+    for (int32_t id = 0; id < SLunch::Tray::kSlotCount; ++id) {
+        auto food = m->FoodCatalogue().GetFoodItemByID(foods[id]);
+        if (!food) return {nullptr, "the canteen foods are missing"};
+        auto phases = SLunch::Tray::IsSmallSlotId(id) ? food->SmallPhases : food->BigPhases;
+        tray[id] = {food, static_cast<int32_t>(phases.size())};
+    }
+    auto drink = m->DrinkCatalogue().GetFoodItemByID(101);
+    if (!drink) return {nullptr, "the canteen drinks are missing"};
+    m->gameObject()->SetActive(true);
+    auto* live = m->canteenLivePanel.Get();
+    live->ShowPanel(tray, drink);
+    return {live, ""};
+}
+
 // The session of this benchmark, open and busy: built the first time, the others hidden.
 LiveSession& Open(Bench& b, SessionBuilder build) {
     static std::map<SessionBuilder, LiveSession> sessions;
@@ -208,6 +231,10 @@ void BM_LiveFrame(benchmark::State& state, SessionBuilder build, const char* sho
 }
 // One line per session.
 BENCHMARK_CAPTURE(BM_LiveFrame, cooking, &CookingSession, "cooking")
+    ->Iterations(300)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LiveFrame, canteen, &CanteenSession, "canteen")
     ->Iterations(300)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

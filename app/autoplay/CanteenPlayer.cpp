@@ -99,7 +99,7 @@ std::string PlayCanteenLive(Player& p, CanteenManager& m) {
     auto* live = m.canteenLivePanel.Get();
     CharacterCtrl* streamer = live ? live->_character.Get() : nullptr;
     if (!live || !streamer || live->IsResultsPending()) return p.Wait();
-    for (auto& h : live->_itemMukbangs) {
+    for (auto& h : live->_slotMukbangs) {
         ItemMukbang* item = h.Get();
         if (!item || !item->gameObject()->ActiveInHierarchy() || item->IsDone() || !item->CanPick())
             continue;

@@ -114,7 +114,7 @@ TEST_F(CanteenFlowTest, DrinkSipsWhileHeldThenPostsOneDropAndPaysOnce) {
         auto drink = Food(101, 0, 0, 1, 0, 0, "drink");
         const_cast<Tray::FoodItemData&>(*drink).BigPhases = c.pictures;
         int coins = 0, sips = 0;
-        Live()->_addCoin = [&](int32_t coin, float) { coins += coin; };
+        Live()->_coinBarCtrl.AddCoin = [&](int32_t coin, float) { coins += coin; };
         manager->gameObject()->SetActive(true);
         Live()->ShowPanel({}, drink);
         fx.Frames(2);
@@ -157,8 +157,8 @@ TEST_F(CanteenFlowTest, EveryFinishedItemPaysThirtyEvenWhenFlightsOverlap) {
     auto* ui = fx.Root()->AddComponent<UIManager>();
     ui->_claimCoinCtrl = live_layout::BuildClaimCoin(fx.Root());
     int coins = 0;
-    Live()->_addCoin = [&](int32_t coin, float) { coins += coin; };
-    Live()->_coinBarIcon = [] { return Vec2{900, 1800}; };
+    Live()->_coinBarCtrl.AddCoin = [&](int32_t coin, float) { coins += coin; };
+    Live()->_coinBarCtrl.CoinIconPosition = [] { return Vec2{900, 1800}; };
     CanteenManager::TrayContent tray;
     auto rice = manager->FoodCatalogue().GetFoodItemByID(1);
     tray[0] = {rice, 1};
@@ -169,9 +169,9 @@ TEST_F(CanteenFlowTest, EveryFinishedItemPaysThirtyEvenWhenFlightsOverlap) {
     fx.Frames(2);
     EXPECT_EQ(Live()->ItemsToFinish(), 3);
     // Both compartments finish in the same frame: the second flight cuts the first short.
-    Live()->_itemMukbangs[0]->Consume();
-    Live()->_itemMukbangs[3]->Consume();
-    Live()->_itemMukbangs[3]->Consume();
+    Live()->_slotMukbangs[0]->Consume();
+    Live()->_slotMukbangs[3]->Consume();
+    Live()->_slotMukbangs[3]->Consume();
     auto* drink = Live()->_drinkMukbang.Get();
     drink->OpenItem();
     while (!drink->IsDone())
@@ -189,7 +189,7 @@ TEST_F(CanteenFlowTest, AnUnlockInTheLastBiteShowsThePopupBeforeTheResults) {
     manager->gameObject()->SetActive(true);
     Live()->ShowPanel(tray, nullptr);
     fx.Frames(2);
-    Live()->_itemMukbangs[0]->Consume();
+    Live()->_slotMukbangs[0]->Consume();
     RunUntil([&] { return manager->canteenUnlockFoodPopup->gameObject()->ActiveSelf(); }, 6);
     ASSERT_TRUE(manager->canteenUnlockFoodPopup->gameObject()->ActiveSelf());
     EXPECT_EQ(CanteenManager::CanteenBonusLevelFood(), 2);
@@ -205,7 +205,7 @@ TEST_F(CanteenFlowTest, AnUnlockInTheLastBiteShowsThePopupBeforeTheResults) {
     manager->gameObject()->SetActive(true);
     Live()->ShowPanel(tray, nullptr);
     fx.Frames(2);
-    Live()->_itemMukbangs[0]->Consume();
+    Live()->_slotMukbangs[0]->Consume();
     RunUntil([&] { return manager->canteenFinishedPanel->gameObject()->ActiveSelf(); }, 6);
     EXPECT_TRUE(manager->canteenFinishedPanel->gameObject()->ActiveSelf());
     EXPECT_FALSE(Live()->_foodUnlockCtrl->gameObject()->ActiveSelf()) << "nothing left to unlock";

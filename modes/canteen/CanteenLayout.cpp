@@ -16,6 +16,7 @@
 #include "live/CharacterCtrl.h"
 #include "live/LiveLayout.h"
 #include "live/RandBonusBar.h"
+#include "live/StateMachine.h"
 #include "live/VirtualCommentCtrl.h"
 #include "modes/canteen/CanteenLivePanel.h"
 #include "modes/canteen/CanteenManager.h"
@@ -26,6 +27,7 @@
 #include "modes/canteen/TrayController.h"
 #include "shell/ScenesKit.h"
 #include "ui/AlphaTweenAnim.h"
+#include "ui/CoinBarCtrl.h"
 #include "ui/MoveFade.h"
 #include "ui/TransformTweenAnim.h"
 #include "ui/UIAnim.h"
@@ -55,10 +57,6 @@ const bool kNeeds = ContentNeeds::Register([] {
                           "canteen_well_big_glow",
                           "canteen_well_small_mix",
                           "canteen_well_big_mix",
-                          "canteen_icon_gear",
-                          "canteen_icon_camera",
-                          "button_round_sky",
-                          "button_round_pink",
                           "room_stream",
                           "table_top",
                           "hand_pointer",
@@ -376,30 +374,12 @@ Water::CanteenWaterChoose* WaterChoose(GameObject* parent, CanteenManager* manag
     return choose;
 }
 
-engine::Button* IconButton(const std::string& name, GameObject* parent, Vec2 anchor, Vec2 pos,
-                           const char* back, const char* icon) {
-    auto* go = Node(name, parent, anchor, pos, {132, 132});
-    kit::Picture(go, back);
-    auto* btn = go->AddComponent<engine::Button>();
-    Pic("Icon", go, icon, {0, 4});
-    return btn;
-}
-
 // ---- live ------------------------------------------------------------------------------------
 
-CharacterCtrl* CanteenStreamer(GameObject* parent) {
-    auto* go = engine::NewUIObject("Streamer", parent);
-    RectOf(go)->Place({0.5f, 0}, {70, 560}, {820, 995}, {0.5f, 0});
-    auto* sk = go->AddComponent<engine::SkeletonGraphic>();
-    sk->SetSkeletonData(std::string("streamer"));
-    sk->SetRaycastTarget(false);
-    auto* ch = go->AddComponent<CharacterCtrl>();
-    ch->_skeleton = sk;
-    auto* mouth = engine::NewUIObject("MouthPoint", go);
-    RectOf(mouth)->Place({0.5f, 0.5f}, {0, 0}, {20, 20});
-    ch->_mPoint = RectOf(mouth);
-    // Where a finger holds a spoon or the drink so it meets her lips (scripts and autoplay).
-    Node("FeedSpot", mouth, {0.5f, 0.5f}, {0, -140}, {10, 10});
+// The canteen's own eating machine on the frame's streamer, in place of the main one.
+void CanteenMachine(CharacterCtrl* streamer) {
+    GameObject* go = streamer->gameObject();
+    if (auto* main = go->GetComponent<::StateMachine>()) main->SetEnabled(false);
     go->AddComponent<Livestream::IdleState>()->_stateName = Livestream::StateMachine::IdleState;
     go->AddComponent<Livestream::BeforeEatState>()->_stateName =
         Livestream::StateMachine::BeforeEatState;
@@ -407,7 +387,9 @@ CharacterCtrl* CanteenStreamer(GameObject* parent) {
     go->AddComponent<Livestream::AfterEatState>()->_stateName =
         Livestream::StateMachine::AfterEatState;
     go->AddComponent<Livestream::StateMachine>();
-    return ch;
+    // Where a finger holds a spoon or the drink so it meets her lips (scripts and autoplay).
+    if (auto* mouth = streamer->mPoint())
+        Node("FeedSpot", mouth->gameObject(), {0.5f, 0.5f}, {0, -140}, {10, 10});
 }
 
 template <typename Item> Item* LiveCompartment(GameObject* tray, int id) {
@@ -461,19 +443,25 @@ CanteenProcessCtrl* UnlockBar(GameObject* parent) {
 }
 
 Livestream::CanteenLivePanel* Live(GameObject* parent, CanteenManager* manager) {
-    auto* root = Screen("CanteenLivePanel", parent);
-    FullScreen("Room", root, "room_stream");
-    CharacterCtrl* streamer = CanteenStreamer(root);
-    VirtualCommentCtrl* comments = live_layout::BuildCommentColumn(root, {20, 760}, 410);
-    comments->_maxShow = 4;
-    auto* table = Pic("Table", root, "table_top", {0, 0}, {1080, 640}, {0.5f, 0});
-    RectOf(table->gameObject())->SetPivot({0.5f, 0});
-    RectOf(table->gameObject())->SetSizeDelta({1080, 640});
-    table->SetPreserveAspect(false);
-    auto* panel = root->AddComponent<Livestream::CanteenLivePanel>();
+    live_layout::SessionFrameOptions options;
+    options.coinBar = true;
+    options.maxComments = 4;
+    options.commentPos = {20, 760};
+    live_layout::SessionFrame frame =
+        live_layout::BuildSessionFrame(parent, "CanteenLivePanel", options);
+    CanteenMachine(frame.streamer);
+    // The frame leaves its holder empty: the counter the items pay into goes in it here.
+    if (frame.coinBarHolder && !frame.coinBar) {
+        frame.coinBar = CoinBarCtrl::Build(frame.coinBarHolder, {1, 0.5f}, {0, 0}, 300);
+        RectOf(frame.coinBar->gameObject())->SetPivot({1, 0.5f});
+        frame.coinBar->_loadCoinFromData = true;
+    }
+    auto* panel = frame.root->AddComponent<Livestream::CanteenLivePanel>();
+    live_layout::WireSession(panel, frame);
     panel->_manager = manager;
+    panel->_delayToNext = 1.4f;
     // Clear of the banner: the tray's lower row must stay pressable.
-    auto* trayGo = Node("Tray", table->gameObject(), {0.5f, 0}, {-90, 450}, {960, 680});
+    auto* trayGo = Node("Tray", frame.table, {0.5f, 0}, {-90, 450}, {960, 680});
     RectOf(trayGo)->SetLocalScale(0.66f);
     auto* trayImg = trayGo->AddComponent<UIImage>();
     trayImg->SetSprite("canteen_tray");
@@ -484,9 +472,9 @@ Livestream::CanteenLivePanel* Live(GameObject* parent, CanteenManager* manager) 
                                           LiveCompartment<Livestream::SmallSlotMukbang>(trayGo, id))
                                     : static_cast<Livestream::BaseSlotMukbang*>(
                                           LiveCompartment<Livestream::BigSlotMukbang>(trayGo, id));
-        panel->_itemMukbangs.emplace_back(item);
+        panel->_slotMukbangs.emplace_back(item);
     }
-    auto* drinkGo = Node("Drink", table->gameObject(), {0.5f, 0}, {400, 420}, {160, 260});
+    auto* drinkGo = Node("Drink", frame.table, {0.5f, 0}, {400, 420}, {160, 260});
     auto* hit = drinkGo->AddComponent<UIImage>();
     hit->SetColor(Color::Clear());
     auto* drink = drinkGo->AddComponent<Livestream::CanteenDrinkMukbang>();
@@ -500,27 +488,7 @@ Livestream::CanteenLivePanel* Live(GameObject* parent, CanteenManager* manager) 
     drink->_heightOffset = 13; // the straw tip rides as high over the finger as a spoon does
     drinkGo->SetActive(false);
     panel->_drinkMukbang = drink;
-    panel->_foodUnlockCtrl = UnlockBar(root);
-
-    auto* badge = kit::Node("LiveBadge", root, {0, 1}, {36, -56}, {178, 74}, {0, 1});
-    kit::Picture(badge, "panel", Color::Hex(0xFF5F73));
-    kit::Label(badge, "LIVE", 40, Color::White(), TextAnchor::MiddleCenter, true);
-    panel->_setting =
-        IconButton("SettingBtn", root, {1, 1}, {-96, -92}, "button_round_sky", "canteen_icon_gear");
-    panel->_phoneBtn = IconButton("PhoneBtn", root, {1, 0}, {-96, 860}, "button_round_pink",
-                                  "canteen_icon_camera");
-    auto* coin = Node("CoinFrom", root, {0.5f, 0}, {0, 700}, {10, 10});
-    panel->_showCoinPos = RectOf(coin);
-    panel->_coinBarHolder = Node("CoinBarHolder", root, {1, 1}, {-190, -40}, {320, 110}, {1, 1});
-    auto* flash = engine::NewUIObject("Flash", root);
-    RectOf(flash)->Stretch(-100, -100, -100, -100);
-    auto* white = flash->AddComponent<UIImage>();
-    white->SetColor(Color::White());
-    white->SetRaycastTarget(false);
-    flash->SetActive(false);
-    panel->_flash = white;
-    panel->_character = streamer;
-    panel->_virtualCommentCtrl = comments;
+    panel->_foodUnlockCtrl = UnlockBar(frame.stage);
     return panel;
 }
 

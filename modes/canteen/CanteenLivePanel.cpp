@@ -435,24 +435,10 @@ std::string AfterEatState::Execute(float) {
     return _isPlay ? StateMachine::AfterEatState : StateMachine::IdleState;
 }
 
-// ---- screen ------------------------------------------------------------------------------------
+// ---- screen -------------------------------------------------------------------------------------
 
-void CanteenLivePanel::Awake() {
-    Handle<CanteenLivePanel> self(this);
-    if (auto* b = _setting.Get())
-        b->onClick.Add([self] {
-            if (auto* me = self.Get()) me->OnSetting();
-        });
-    if (auto* b = _phoneBtn.Get())
-        b->onClick.Add([self] {
-            if (auto* me = self.Get()) me->PlayFlash();
-        });
-}
-
-void CanteenLivePanel::OnEnable() {
-    CanteenAudio::Music(_bgm);
-    _countItem = 0;
-    for (auto& h : _itemMukbangs)
+void CanteenLivePanel::OnShow() {
+    for (auto& h : _slotMukbangs)
         if (auto* it = h.Get()) {
             it->gameObject()->SetActive(false);
             it->onDone = nullptr;
@@ -463,118 +449,60 @@ void CanteenLivePanel::OnEnable() {
         d->onDone = nullptr;
         d->onConsume = nullptr;
     }
-    if (auto* f = _flash.Get()) f->gameObject()->SetActive(false);
-}
-
-void CanteenLivePanel::OnDisable() {
-    if (auto* c = _virtualCommentCtrl.Get()) {
-        c->Stop();
-        c->Clear();
-    }
-    _startComments = false;
-    _toResults.Kill();
-    _flashTween.Kill();
-    EndFlash();
-}
-
-void CanteenLivePanel::Update() {
-    if (!_startComments) return;
-    _startComments = false;
-    if (auto* c = _virtualCommentCtrl.Get()) c->StartComment();
-}
-
-void CanteenLivePanel::ShowIntro(UICallback onCompleted) {
-    gameObject()->SetActive(true);
-    if (onCompleted) onCompleted();
-}
-
-void CanteenLivePanel::ShowOuttro(UICallback onCompleted) {
-    gameObject()->SetActive(false);
-    if (onCompleted) onCompleted();
+    _unlockShowing = false;
 }
 
 void CanteenLivePanel::ShowPanel(const CanteenManager::TrayContent& itemDataDict,
                                  Tray::FoodItemPtr drinkData) {
-    ItemMukbang::BlockPick = true;
-    Handle<CanteenLivePanel> self(this);
-    ShowIntro([self] {
-        ItemMukbang::BlockPick = false;
-        if (auto* me = self.Get()) me->_startComments = true;
-    });
+    gameObject()->SetActive(true); // OnShow clears the table of the last showing
+    BeginIntro(true);
     DataCache::LiveStreamMode = LiveStreamMode::Canteen;
     _items = itemDataDict;
-    _unlockShowing = false;
+    // A session starts with no unlock of the last one pending.
     if (auto* m = _manager.Get()) m->IsLevelUp = false;
-    auto hook = [self](auto* item) {
-        item->onDone = [self](ItemMukbang* i) {
-            if (auto* me = self.Get()) me->OnDone(i);
-        };
-        item->onConsume = [self](ItemMukbang* i) {
-            if (auto* me = self.Get()) me->OnConsume(i);
-        };
+    Handle<CanteenLivePanel> self(this);
+    auto consume = [self](ItemMukbang* i) {
+        if (auto* me = self.Get()) me->OnConsume(i);
     };
-    int32_t count = 0;
     for (const auto& [id, dto] : _items) {
-        if (id < 0 || static_cast<size_t>(id) >= _itemMukbangs.size()) continue;
-        BaseSlotMukbang* item = _itemMukbangs[static_cast<size_t>(id)].Get();
+        if (id < 0 || static_cast<size_t>(id) >= _slotMukbangs.size()) continue;
+        BaseSlotMukbang* item = _slotMukbangs[static_cast<size_t>(id)].Get();
         if (!item) continue;
         item->gameObject()->SetActive(true);
-        if (!item->Init(dto.data, dto.phase)) continue;
-        hook(item);
-        ++count;
+        if (!item->Init(dto.data, dto.phase)) {
+            item->gameObject()->SetActive(false);
+            continue;
+        }
+        AddTableItem(item);
+        item->onConsume = consume;
     }
-    int32_t drinks = 0;
     if (auto* d = _drinkMukbang.Get()) {
         d->gameObject()->SetActive(true);
         if (drinkData && d->Init(drinkData, static_cast<int32_t>(drinkData->BigPhases.size()))) {
-            hook(d);
-            drinks = 1;
+            AddTableItem(d);
+            d->onConsume = consume;
         } else {
             d->gameObject()->SetActive(false);
         }
     }
-    _coutItemComplete = count + drinks;
     if (auto* bar = _foodUnlockCtrl.Get()) bar->SetActive(true);
     ClearUnlockFoodProcess();
 }
 
-void CanteenLivePanel::OnDone(ItemMukbang*) {
-    ++_countItem;
-    ClaimCoin(kCoinPerItem);
-    CanteenManager* m = _manager.Get();
-    // The unlock popup runs the finish check itself when it closes.
-    if (!(m && m->IsLevelUp) && !_unlockShowing) OnLiveFinished();
-}
-
-void CanteenLivePanel::ClaimCoin(int32_t coinClaim) {
-    auto add = [add = _addCoin, coinClaim] {
-        if (add) add(coinClaim, 1);
-    };
-    ClaimCoinCtrl* flight =
-        UIManager::HasInstance()
-            ? UIManager::As<ClaimCoinCtrl>(UIManager::Instance()->_claimCoinCtrl)
-            : nullptr;
-    auto* from = _showCoinPos.Get();
-    if (!flight || !from || !_coinBarIcon) return add();
-    flight->gameObject()->SetActive(true);
-    // A flight cut short by the next one still pays (the coin flight completes it first).
-    flight->PlayAnim(from->WorldPosition(), _coinBarIcon(), coinClaim, true, false, add);
+int32_t CanteenLivePanel::CoinsFor(const ItemMukbang*) const {
+    return kCoinPerItem;
 }
 
 void CanteenLivePanel::OnLiveFinished() {
-    if (_countItem < _coutItemComplete || IsResultsPending()) return;
-    Handle<CanteenLivePanel> self(this);
-    _toResults = engine::DelayedCall(
-        _delayToNext,
-        [self] {
-            auto* me = self.Get();
-            if (!me) return;
-            Handle<CanteenManager> m(me->_manager.Get());
-            me->ShowOuttro(nullptr);
-            if (auto* mm = m.Get()) mm->ShowCanteenFinishedPanel();
-        },
-        true);
-    _toResults.SetLink(gameObject());
+    if (AllTableItemsDone()) FinishSession();
+}
+
+void CanteenLivePanel::OpenResults() {
+    // The unlock popup runs the finish check itself when it closes.
+    if (_unlockShowing) return;
+    Handle<CanteenManager> m(_manager.Get());
+    ShowOuttro(nullptr);
+    if (auto* mm = m.Get()) mm->ShowCanteenFinishedPanel();
 }
 
 void CanteenLivePanel::ClearUnlockFoodProcess() {
@@ -642,53 +570,6 @@ void CanteenLivePanel::ShowLevelUpAndFinish(const Tray::FoodItemPtr& dataUnlock)
         m->ShowCanteenUnlockFoodPopup(dataUnlock, action);
     else
         action();
-}
-
-void CanteenLivePanel::PlayFlash() {
-    UIImage* flash = _flash.Get();
-    if (isFlashing || !flash) return;
-    isFlashing = true;
-    flash->SetColor({1, 1, 1, 0});
-    flash->gameObject()->SetActive(true);
-    Handle<CanteenLivePanel> self(this);
-    _flashTween = engine::DOFade(flash, 1, flashInDuration).OnComplete([self, flash] {
-        auto* me = self.Get();
-        if (!me) return;
-        me->_flashTween = engine::DOFade(flash, 0, me->flashOutDuration).OnComplete([self] {
-            if (auto* m = self.Get()) m->EndFlash();
-        });
-    });
-    if (CharacterCtrl* ch = _character.Get()) {
-        Handle<CharacterCtrl> c(ch);
-        ch->PlayAnimFlash(false, [c] {
-            if (auto* cc = c.Get()) cc->PlayAnimByName("Idle", true);
-        });
-    }
-}
-
-void CanteenLivePanel::EndFlash() {
-    if (auto* f = _flash.Get()) f->gameObject()->SetActive(false);
-    isFlashing = false;
-}
-
-void CanteenLivePanel::OnSetting() {
-    UIManager* ui = UIManager::HasInstance() ? UIManager::Instance() : nullptr;
-    Popup* popup = ui ? ui->_setting.Get() : nullptr;
-    if (!popup) return;
-    popup->gameObject()->SetActive(true);
-    if (auto* session = dynamic_cast<ISessionSettingPopup*>(popup)) {
-        Handle<CanteenLivePanel> self(this);
-        session->SetBackHome([self] {
-            auto leave = [self] {
-                if (auto* me = self.Get()) me->ShowOuttro(nullptr);
-            };
-            if (UIManager::HasInstance())
-                UIManager::Instance()->BackHome(leave, nullptr);
-            else
-                leave();
-        });
-    }
-    popup->ShowPopup();
 }
 
 } // namespace SLunch::Livestream

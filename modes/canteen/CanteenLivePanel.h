@@ -11,6 +11,7 @@
 #include "engine/core/Handle.h"
 #include "engine/tween/Tween.h"
 #include "live/ItemMukbang.h"
+#include "live/LiveSessionPanel.h"
 #include "modes/canteen/CanteenManager.h"
 #include "shell/IntroOuttro.h"
 
@@ -27,7 +28,6 @@ class TrackEntry;
 class UIImage;
 } // namespace engine
 class CharacterCtrl;
-class VirtualCommentCtrl;
 
 namespace SLunch {
 class CanteenProcessCtrl;
@@ -214,59 +214,42 @@ private:
 
 // ---- the screen -------------------------------------------------------------------------------
 
-class CanteenLivePanel : public engine::Component, public IScreen {
+// The canteen's session on the shared live-session base: the base brings the streamer, the
+// comments, the flash, the pick block, the per-item coin flight, the hand-over to the results and
+// the way home; this adds the tray, the drink, the canteen points and the unlock popup.
+class CanteenLivePanel : public LiveSessionPanel {
 public:
     static constexpr int32_t kCoinPerItem = 30;
 
-    engine::Handle<engine::Button> _phoneBtn, _setting;
-    engine::Handle<VirtualCommentCtrl> _virtualCommentCtrl;
-    engine::Handle<engine::UIImage> _flash;
-    engine::Handle<CharacterCtrl> _character;
-    engine::Handle<engine::RectTransform> _showCoinPos;
-    std::function<void(int32_t coin, float time)> _addCoin; // the coin bar's AddCoin
-    std::function<engine::Vec2()> _coinBarIcon;
-    engine::Handle<engine::GameObject> _coinBarHolder;
-    std::vector<engine::Handle<BaseSlotMukbang>> _itemMukbangs; // by compartment id
+    // The tray's compartments on the table, by compartment id: 0-2 small, 3-4 big (the base's
+    // _itemMukbangs are its product places).
+    std::vector<engine::Handle<BaseSlotMukbang>> _slotMukbangs;
     engine::Handle<CanteenDrinkMukbang> _drinkMukbang;
     engine::Handle<CanteenProcessCtrl> _foodUnlockCtrl;
     engine::Handle<CanteenManager> _manager;
-    float _delayToNext = 1.4f;
-    std::string _bgm = "music-live";
-    float flashInDuration = 0.05f, flashOutDuration = 0.2f;
-    bool isFlashing = false;
 
     void ShowPanel(const CanteenManager::TrayContent& itemDataDict, Tray::FoodItemPtr drinkData);
-    void ShowIntro(UICallback onCompleted) override;
-    void ShowOuttro(UICallback onCompleted) override;
-    void OnDone(ItemMukbang* item);
-    void ClaimCoin(int32_t coinClaim);
+    // The finish check: once everything on the table is finished, the results follow.
     void OnLiveFinished();
-    void PlayFlash();
     // Unlock progress.
     void ClearUnlockFoodProcess();
     void OnConsume(ItemMukbang* item);
     void UpdateFoodUnlockProcess(const Tray::FoodItemPtr& dataUnlock, int32_t currentPoint,
                                  bool isLevelUp, int32_t increaseValue);
     void ShowLevelUpAndFinish(const Tray::FoodItemPtr& dataUnlock);
+    // An unlock is being shown (bar filling, gift, popup): the results wait for it.
+    bool IsUnlockShowing() const { return _unlockShowing; }
 
-    int32_t ItemsToFinish() const { return _coutItemComplete; }
-    int32_t ItemsFinished() const { return _countItem; }
-    bool IsResultsPending() const { return _toResults.IsActive(); }
+    int32_t ItemsToFinish() const { return static_cast<int32_t>(TableItems().size()); }
+    int32_t ItemsFinished() const { return CountItem(); }
 
 protected:
-    void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
-    void Update() override;
+    void OnShow() override;
+    int32_t CoinsFor(const ItemMukbang* item) const override;
+    void OpenResults() override;
 
 private:
-    void OnSetting();
-    void EndFlash();
     CanteenManager::TrayContent _items;
-    int32_t _coutItemComplete = 0;
-    int32_t _countItem = 0;
-    engine::Tween _toResults, _flashTween;
-    bool _startComments = false;
     bool _unlockShowing = false;
 };
 

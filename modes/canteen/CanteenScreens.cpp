@@ -2,7 +2,6 @@
 
 #include "engine/ui/RectTransform.h"
 #include "modes/canteen/CanteenLayout.h"
-#include "modes/canteen/CanteenLivePanel.h"
 #include "modes/canteen/CanteenManager.h"
 #include "modes/canteen/CanteenPanel.h"
 #include "shell/ScreenOrder.h"
@@ -11,7 +10,8 @@
 
 namespace {
 
-// A coin counter in a canteen screen's holder, wired to the screen's coin hooks.
+// The results' coin counter in their holder, wired to their coin hooks (the live session gets
+// its own from the shared session frame).
 template <typename Screen> void CoinBar(Screen* screen) {
     engine::GameObject* holder = screen ? screen->_coinBarHolder.Get() : nullptr;
     if (!holder) return;
@@ -32,7 +32,6 @@ template <typename Screen> void CoinBar(Screen* screen) {
 
 void BuildCanteenScreens(ScreenOrder& order) {
     auto* canteen = order.Screen(SLunch::CanteenLayout::Build(order.canvas()));
-    CoinBar(canteen->canteenLivePanel.Get());
     CoinBar(canteen->canteenFinishedPanel.Get());
     order.ui()._canteenManager = canteen;
 }

@@ -123,8 +123,6 @@ def main():
     pictures["canteen_gift"] = scenery.gift()
     pictures["canteen_rays"] = scenery.rays()
     pictures["canteen_mat"] = scenery.plate_spot()
-    pictures["canteen_icon_gear"] = scenery.icon_gear()
-    pictures["canteen_icon_camera"] = scenery.icon_camera()
 
     os.makedirs(ART, exist_ok=True)
     for old in os.listdir(ART):

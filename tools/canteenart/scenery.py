@@ -193,24 +193,3 @@ def plate_spot():
     w, h = 1000, 300
     return svg(w, h, f'  <ellipse cx="500" cy="170" rx="480" ry="110" fill="{OUT}" opacity="0.14"/>\n')
 
-
-def icon_gear():
-    w = h = 96
-    pts = []
-    for i in range(48):
-        a = 2 * math.pi * i / 48
-        r = 40 if (i // 3) % 2 == 0 else 31
-        pts.append((48 + r * math.cos(a), 48 + r * math.sin(a)))
-    d = "M" + " L".join(f"{f(x)} {f(y)}" for x, y in pts) + " Z"
-    body = f'  <path d="{d}" fill="#ffffff" stroke="{OUT}" stroke-width="6" stroke-linejoin="round"/>\n'
-    body += f'  <circle cx="48" cy="48" r="13" fill="#96cfff" stroke="{OUT}" stroke-width="6"/>\n'
-    return svg(w, h, body)
-
-
-def icon_camera():
-    w, h = 110, 90
-    body = f'  <rect x="8" y="22" width="94" height="60" rx="14" fill="#ffffff" stroke="{OUT}" stroke-width="6"/>\n'
-    body += f'  <rect x="30" y="8" width="34" height="18" rx="6" fill="#ffffff" stroke="{OUT}" stroke-width="6"/>\n'
-    body += f'  <circle cx="55" cy="52" r="19" fill="#f59ab0" stroke="{OUT}" stroke-width="6"/>\n'
-    body += f'  <circle cx="49" cy="46" r="5" fill="#ffffff"/>\n'
-    return svg(w, h, body)
