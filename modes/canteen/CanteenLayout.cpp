@@ -304,6 +304,9 @@ CanteenGameplay* Gameplay(GameObject* parent, CanteenManager* manager,
         kit::PillButton("DoneBtn", root, "mint", {1, 1}, {-170, -300}, {260, 130}, "Done", 56);
     gameplay->_buttonDone = done;
     gameplay->_xBtn = kit::CloseButton(root, {0, 1}, {100, -140});
+    // The recipe book is still to come.
+    manager->_commingSoonBtn = kit::PillButton("CommingSoonBtn", root, "yellow", {0, 1},
+                                               {170, -300}, {260, 110}, "Recipes", 44);
     return gameplay;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/StoredSettings.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Button.h"
 #include "modes/canteen/CanteenAudio.h"
 #include "modes/canteen/CanteenLivePanel.h"
 #include "modes/canteen/CanteenPanel.h"
@@ -92,6 +93,11 @@ const BowlFoodData* CanteenManager::GetBowlFoodDataById(int32_t id) const {
 }
 
 // ---- the visit ----------------------------------------------------------------------------------
+
+void CanteenManager::Awake() {
+    if (auto* b = _commingSoonBtn.Get())
+        b->onClick.Add([] { CanteenAudio::Notify("Comming soon"); });
+}
 
 void CanteenManager::OnEnable() {
     if (auto* i = canteenIntro.Get()) i->SetActive(false);

@@ -12,6 +12,10 @@
 #include <map>
 #include <vector>
 
+namespace engine {
+class Button;
+}
+
 namespace SLunch {
 namespace Tray {
 class TrayController;
@@ -57,6 +61,7 @@ public:
     engine::Handle<Tray::TrayController> _trayController;
     std::vector<engine::Handle<BowlFood>> _bowlFoods;
     engine::Handle<Water::WaterBasketCtrl> _waterBasket;
+    engine::Handle<engine::Button> _commingSoonBtn; // a feature still to come: says so
 
     CanteenDataConfig _dataConfig;
     Tray::FoodItemSO _foodItemSO, _drinkItemSOs;
@@ -103,6 +108,7 @@ public:
     bool AnyScreenShown() const;
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     // The canteen's root stays up only while one of its screens does, so it never counts as a
     // screen on show once the player is home.
