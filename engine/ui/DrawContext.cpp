@@ -9,9 +9,8 @@ void DrawContext::Begin(RenderBackend* backend, float scale, float canvasHeight)
     backend_ = backend;
     scale_ = scale;
     canvasHeight_ = canvasHeight;
-    texture_ = 0;
-    vertices_.clear();
-    indices_.clear();
+    pendingCount_ = 0;
+    current_ = nullptr;
     clips_.clear();
     clipEmpty_ = false;
     clipDirty_ = true;
@@ -24,13 +23,45 @@ void DrawContext::End() {
     if (backend_) backend_->SetClip(nullptr);
 }
 
-void DrawContext::Need(TextureId texture) {
+void DrawContext::Need(TextureId) {
     if (clipDirty_) {
         Flush();
         ApplyClip();
     }
-    if (texture != texture_ && !vertices_.empty()) Flush();
-    texture_ = texture;
+}
+
+void DrawContext::Target(TextureId texture, float x0, float y0, float x1, float y1) {
+    // A margin of a pixel: filtering and edge rules must never make "touching" mean "shared".
+    x0 -= 1, y0 -= 1, x1 += 1, y1 += 1;
+    Pending* target = nullptr;
+    if (pendingCount_ > 0) {
+        Pending& last = pending_[pendingCount_ - 1];
+        if (last.texture == texture) target = &last;
+    }
+    if (!target && reorder_) {
+        int stop = std::max(0, static_cast<int>(pendingCount_) - kReorderWindow);
+        for (int k = static_cast<int>(pendingCount_) - 1; k >= stop; --k) {
+            Pending& b = pending_[static_cast<size_t>(k)];
+            if (b.texture == texture) {
+                target = &b;
+                break;
+            }
+            // Drawn after the batch we would join: the piece would end up under it.
+            if (x0 <= b.x1 && b.x0 <= x1 && y0 <= b.y1 && b.y0 <= y1) break;
+        }
+    }
+    if (!target) {
+        if (pendingCount_ == pending_.size()) pending_.emplace_back();
+        target = &pending_[pendingCount_++];
+        target->texture = texture;
+        target->vertices.clear();
+        target->indices.clear();
+        target->x0 = x0, target->y0 = y0, target->x1 = x1, target->y1 = y1;
+    } else {
+        target->x0 = std::min(target->x0, x0), target->y0 = std::min(target->y0, y0);
+        target->x1 = std::max(target->x1, x1), target->y1 = std::max(target->y1, y1);
+    }
+    current_ = target;
 }
 
 void DrawContext::ApplyClip() {
@@ -48,16 +79,21 @@ void DrawContext::ApplyClip() {
 }
 
 void DrawContext::Flush() {
-    if (vertices_.empty()) return;
+    for (size_t k = 0; k < pendingCount_; ++k)
+        Submit(pending_[k]);
+    pendingCount_ = 0;
+    current_ = nullptr;
+}
+
+void DrawContext::Submit(const Pending& b) {
+    if (b.vertices.empty() || b.indices.empty()) return;
     stats_.drawCalls++;
-    stats_.triangles += static_cast<int>(indices_.size() / 3);
-    stats_.vertices += static_cast<int>(vertices_.size());
-    if (record_) record_->push_back({texture_, appliedClip_, appliedRect_, vertices_, indices_});
+    stats_.triangles += static_cast<int>(b.indices.size() / 3);
+    stats_.vertices += static_cast<int>(b.vertices.size());
+    if (record_) record_->push_back({b.texture, appliedClip_, appliedRect_, b.vertices, b.indices});
     if (backend_)
-        backend_->DrawGeometry(texture_, vertices_.data(), static_cast<int>(vertices_.size()),
-                               indices_.data(), static_cast<int>(indices_.size()));
-    vertices_.clear();
-    indices_.clear();
+        backend_->DrawGeometry(b.texture, b.vertices.data(), static_cast<int>(b.vertices.size()),
+                               b.indices.data(), static_cast<int>(b.indices.size()));
 }
 
 void DrawContext::AddQuad(TextureId texture, const Vec2 corners[4], const Vec2 uvs[4],
@@ -86,13 +122,21 @@ void DrawContext::AddQuad(TextureId texture, const Vec2 corners[4], const Vec2 u
         nx = std::clamp(static_cast<int>(std::ceil(w / kMaxCellPixels)), 1, 64);
         ny = std::clamp(static_cast<int>(std::ceil(h / kMaxCellPixels)), 1, 64);
     }
-    int base = static_cast<int>(vertices_.size());
+    float x0 = px[0].x, y0 = px[0].y, x1 = px[0].x, y1 = px[0].y;
+    for (int i = 1; i < 4; ++i) {
+        x0 = std::min(x0, px[i].x), y0 = std::min(y0, px[i].y);
+        x1 = std::max(x1, px[i].x), y1 = std::max(y1, px[i].y);
+    }
+    Target(texture, x0, y0, x1, y1);
+    auto& verts = current_->vertices;
+    auto& tris = current_->indices;
+    int base = static_cast<int>(verts.size());
     if (nx == 1 && ny == 1) {
         for (int i = 0; i < 4; ++i)
-            vertices_.push_back({px[i], colors[i], uvs[i]});
+            verts.push_back({px[i], colors[i], uvs[i]});
         const int idx[6] = {0, 1, 2, 0, 2, 3};
         for (int i : idx)
-            indices_.push_back(base + i);
+            tris.push_back(base + i);
         return;
     }
     // Corners: 0 bottom-left, 1 top-left, 2 top-right, 3 bottom-right; s runs left to right,
@@ -111,13 +155,13 @@ void DrawContext::AddQuad(TextureId texture, const Vec2 corners[4], const Vec2 u
         float t0 = static_cast<float>(j) / ny, t1 = static_cast<float>(j + 1) / ny;
         for (int i = 0; i < nx; ++i) {
             float s0 = static_cast<float>(i) / nx, s1 = static_cast<float>(i + 1) / nx;
-            int v = static_cast<int>(vertices_.size());
-            vertices_.push_back(at(s0, t0));
-            vertices_.push_back(at(s0, t1));
-            vertices_.push_back(at(s1, t1));
-            vertices_.push_back(at(s1, t0));
+            int v = static_cast<int>(verts.size());
+            verts.push_back(at(s0, t0));
+            verts.push_back(at(s0, t1));
+            verts.push_back(at(s1, t1));
+            verts.push_back(at(s1, t0));
             for (int k : {0, 1, 2, 0, 2, 3})
-                indices_.push_back(v + k);
+                tris.push_back(v + k);
         }
     }
 }
@@ -126,11 +170,21 @@ void DrawContext::AddTriangles(TextureId texture, const Vertex* v, int count, co
                                int indexCount) {
     if (clipEmpty_ || count <= 0) return;
     Need(texture);
-    int base = static_cast<int>(vertices_.size());
+    Vec2 first = ToPixels(v[0].pos);
+    float x0 = first.x, y0 = first.y, x1 = first.x, y1 = first.y;
+    for (int i = 1; i < count; ++i) {
+        Vec2 p = ToPixels(v[i].pos);
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    Target(texture, x0, y0, x1, y1);
+    auto& verts = current_->vertices;
+    auto& tris = current_->indices;
+    int base = static_cast<int>(verts.size());
     for (int i = 0; i < count; ++i)
-        vertices_.push_back({ToPixels(v[i].pos), v[i].color, v[i].uv});
+        verts.push_back({ToPixels(v[i].pos), v[i].color, v[i].uv});
     for (int i = 0; i < indexCount; ++i)
-        if (idx[i] >= 0 && idx[i] < count) indices_.push_back(base + idx[i]);
+        if (idx[i] >= 0 && idx[i] < count) tris.push_back(base + idx[i]);
 }
 
 void DrawContext::PushClip(const Rect& r) {

@@ -1,6 +1,8 @@
 #pragma once
 // The batcher every graphic draws through. Geometry arrives in canvas units (y up), is mapped to
-// viewport pixels (y down) and merged into one draw call per run of the same texture and clip.
+// viewport pixels (y down) and merged into draw calls by texture and clip. Within one clip, a
+// piece may join an earlier batch of its texture when nothing drawn since then overlaps it (so
+// the picture is the same pixel for pixel); otherwise it starts a new batch in draw order.
 #include "engine/core/Platform.h"
 
 #include <vector>
@@ -49,17 +51,31 @@ public:
 
     // Textured quads wider or taller than this (viewport pixels) are drawn as a grid of cells.
     static constexpr float kMaxCellPixels = 256.0f;
+    // How many pending batches back a piece may look for its texture.
+    static constexpr int kReorderWindow = 32;
+    // Off: one batch per run of the same texture, in draw order (the reference for tests).
+    void SetReorder(bool on) { reorder_ = on; }
 
 private:
+    struct Pending {
+        TextureId texture = 0;
+        std::vector<Vertex> vertices;
+        std::vector<int> indices;
+        float x0 = 0, y0 = 0, x1 = 0, y1 = 0; // pixel bounds of everything in it
+    };
     void Flush();
     void Need(TextureId texture);
     void ApplyClip();
+    // Picks (or opens) the batch that geometry with these pixel bounds joins: current_.
+    void Target(TextureId texture, float x0, float y0, float x1, float y1);
+    void Submit(const Pending& batch);
 
     RenderBackend* backend_ = nullptr;
     float scale_ = 1, canvasHeight_ = 1920;
-    TextureId texture_ = 0;
-    std::vector<Vertex> vertices_;
-    std::vector<int> indices_;
+    std::vector<Pending> pending_; // batches of the current clip, in draw order (reused)
+    size_t pendingCount_ = 0;
+    Pending* current_ = nullptr;
+    bool reorder_ = true;
     std::vector<Rect> clips_;
     bool clipEmpty_ = false;
     bool clipDirty_ = true;

@@ -71,3 +71,56 @@ TEST(DrawContext, BigTexturedQuadsAreSplitIntoCellsThatTileTheQuad) {
         EXPECT_EQ(rb.calls, 1); // still one batch
     }
 }
+
+namespace {
+// Keeps the texture of every call, in order.
+struct TextureLog : RenderBackend {
+    std::vector<TextureId> calls;
+    TextureId CreateTexture(const Image&, bool) override { return 1; }
+    void UpdateTexture(TextureId, int, int, const Image&) override {}
+    void DestroyTexture(TextureId) override {}
+    Vec2 ViewportSize() const override { return {720, 1280}; }
+    void BeginFrame(Color) override {}
+    void SetClip(const RectI*) override {}
+    void DrawGeometry(TextureId t, const Vertex*, int, const int*, int) override {
+        calls.push_back(t);
+    }
+    bool ReadPixels(Image&) override { return false; }
+    void Present() override {}
+};
+} // namespace
+
+TEST(DrawContext, PiecesJoinAnEarlierBatchOfTheirTextureOnlyPastWhatTheyDoNotOverlap) {
+    struct Square {
+        TextureId texture;
+        float x, y;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Square> squares; // 50-unit squares
+        std::vector<TextureId> calls;
+    } cases[] = {
+        {"icons of two textures side by side merge by texture",
+         {{1, 0, 0}, {2, 100, 0}, {1, 200, 0}, {2, 300, 0}},
+         {1, 2}},
+        {"a piece under a later one of another texture keeps its place",
+         {{1, 0, 0}, {2, 100, 0}, {1, 120, 20}},
+         {1, 2, 1}},
+        {"it may still skip batches it does not touch",
+         {{1, 0, 0}, {3, 500, 500}, {2, 100, 0}, {1, 120, 20}, {3, 520, 520}},
+         {1, 3, 2, 1}},
+        {"a run of one texture stays one call", {{1, 0, 0}, {1, 10, 10}, {1, 20, 20}}, {1}},
+    };
+    for (const auto& c : cases) {
+        TextureLog rb;
+        DrawContext ctx;
+        ctx.Begin(&rb, 1, 1920);
+        const Vec2 uvs[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
+        for (const auto& s : c.squares) {
+            Vec2 corners[4] = {{s.x, s.y}, {s.x, s.y + 50}, {s.x + 50, s.y + 50}, {s.x + 50, s.y}};
+            ctx.AddQuad(s.texture, corners, uvs, Color::White());
+        }
+        ctx.End();
+        EXPECT_EQ(rb.calls, c.calls) << c.what;
+    }
+}
