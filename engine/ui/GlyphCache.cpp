@@ -14,9 +14,9 @@ GlyphCache& GlyphCache::Instance() {
 
 void GlyphCache::Reset() {
     if (renderer_)
-        for (auto& [id, face] : faces_)
-            for (auto& page : face.pages)
-                if (page.texture) renderer_->DestroyTexture(page.texture);
+        for (auto& page : pages_)
+            if (page.texture) renderer_->DestroyTexture(page.texture);
+    pages_.clear();
     faces_.clear();
     opened_.clear();
     fonts_ = nullptr;
@@ -30,16 +30,16 @@ void GlyphCache::Bind(FontBackend* fonts, RenderBackend* renderer) {
         // may be gone with it, so its textures are forgotten rather than freed.
         faces_.clear();
         opened_.clear();
+        pages_.clear();
         fonts_ = fonts;
         renderer_ = renderer;
         return;
     }
     if (renderer != renderer_) {
-        for (auto& [id, face] : faces_) {
-            face.pages.clear();
+        pages_.clear();
+        for (auto& [id, face] : faces_)
             for (auto& [cp, g] : face.glyphs)
                 g.uploaded = false, g.texture = 0;
-        }
         renderer_ = renderer;
     }
 }
@@ -97,7 +97,7 @@ const GlyphInfo* GlyphCache::Glyph(FontBackend* fonts, RenderBackend* renderer, 
     info.width = bmp.width;
     info.height = bmp.height;
     if (renderer && bmp.width > 0 && bmp.height > 0)
-        Upload(renderer, face, bmp, info);
+        Upload(renderer, bmp, info);
     else
         info.uploaded = renderer != nullptr;
     return &info;
@@ -119,12 +119,16 @@ bool GlyphCache::Place(Page& page, int w, int h, int& x, int& y) {
     return true;
 }
 
-bool GlyphCache::Upload(RenderBackend* renderer, Face& face, const GlyphBitmap& bmp,
-                        GlyphInfo& info) {
+bool GlyphCache::Upload(RenderBackend* renderer, const GlyphBitmap& bmp, GlyphInfo& info) {
     int w = bmp.width + kPad, h = bmp.height + kPad;
     int x = 0, y = 0;
-    Page* page = face.pages.empty() ? nullptr : &face.pages.back();
-    if (!page || !Place(*page, w, h, x, y)) {
+    Page* page = nullptr;
+    for (auto& p : pages_)
+        if (Place(p, w, h, x, y)) {
+            page = &p;
+            break;
+        }
+    if (!page) {
         Page fresh;
         fresh.width = std::max(kPageSize, w);
         fresh.height = std::max(kPageSize, h);
@@ -133,8 +137,8 @@ bool GlyphCache::Upload(RenderBackend* renderer, Face& face, const GlyphBitmap& 
         blank.height = fresh.height;
         blank.rgba.assign(static_cast<size_t>(blank.width) * blank.height * 4, 0);
         fresh.texture = renderer->CreateTexture(blank, true);
-        face.pages.push_back(std::move(fresh));
-        page = &face.pages.back();
+        pages_.push_back(std::move(fresh));
+        page = &pages_.back();
         if (!Place(*page, w, h, x, y)) return false;
     }
     Image part;
@@ -154,10 +158,7 @@ bool GlyphCache::Upload(RenderBackend* renderer, Face& face, const GlyphBitmap& 
 }
 
 size_t GlyphCache::PageCount() const {
-    size_t n = 0;
-    for (auto& [id, f] : faces_)
-        n += f.pages.size();
-    return n;
+    return pages_.size();
 }
 
 size_t GlyphCache::GlyphCount() const {

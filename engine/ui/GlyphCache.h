@@ -1,7 +1,8 @@
 #pragma once
 // Glyphs rendered once per (font, pixel size) and packed on shelves into atlas pages (one texture
-// per page), with their metrics cached, so text draws as batched quads. Without a renderer only
-// the metrics are kept; the pixels are uploaded once one exists.
+// per page), with their metrics cached, so text draws as batched quads. Every face and size shares
+// the same pages: a page per face and size cost a megabyte each, mostly empty. Without a renderer
+// only the metrics are kept; the pixels are uploaded once one exists.
 #include "engine/core/Platform.h"
 
 #include <map>
@@ -55,16 +56,16 @@ private:
     struct Face {
         FontMetrics metrics;
         std::unordered_map<char32_t, GlyphInfo> glyphs;
-        std::vector<Page> pages;
     };
     void Bind(FontBackend* fonts, RenderBackend* renderer);
-    bool Upload(RenderBackend* renderer, Face& face, const GlyphBitmap& bmp, GlyphInfo& info);
+    bool Upload(RenderBackend* renderer, const GlyphBitmap& bmp, GlyphInfo& info);
     bool Place(Page& page, int w, int h, int& x, int& y);
 
     FontBackend* fonts_ = nullptr;
     RenderBackend* renderer_ = nullptr;
     std::map<std::tuple<std::string, int, bool>, FontId> opened_;
     std::map<FontId, Face> faces_;
+    std::vector<Page> pages_; // shared by every face
     bool noticed_ = false;
 };
 

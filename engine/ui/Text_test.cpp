@@ -172,11 +172,12 @@ TEST_F(TextTest, GlyphsAreRenderedOnceAndPackedIntoAtlasPages) {
     EXPECT_EQ(platform.fonts.renders, renders);
     EXPECT_EQ(GlyphCache::Instance().PageCount(), 1u);
 
-    // Big glyphs fill a 512 page after a few shelves and spill onto a second one.
+    // Big glyphs of another size share the small glyphs' page, fill it after a few shelves and
+    // spill onto a second one.
     Text* big = MakeText("ABCDEFGHIJKLMNOPQRST", {1000, 1000}, 200);
     big->SetOverflow(VerticalOverflow::Overflow);
     Draw();
-    EXPECT_EQ(GlyphCache::Instance().PageCount(), 3u); // one small page, two big ones
+    EXPECT_EQ(GlyphCache::Instance().PageCount(), 2u);
     for (auto& d : platform.renderer.draws)
         for (auto& v : d.vertices) {
             EXPECT_GE(v.uv.x, 0.0f);
