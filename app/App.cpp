@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "app/ProcessStart.h"
 
 #include "app/demos/Demo.h"
 #include "app/scenario/ScenarioRunner.h"
@@ -182,6 +183,11 @@ int Main(int argc, char** argv) {
         } else if (o.headless) {
             RunFrames(600);
         } else {
+            // Start-up is measured on the game itself: from process start to the first frame
+            // on screen, printed once.
+            engine::Runtime::Frame();
+            std::printf("first_frame_ms=%.1f\n", MsSinceProcessStart());
+            std::fflush(stdout);
             while (!engine::Runtime::QuitRequested())
                 engine::Runtime::Frame();
         }
