@@ -36,6 +36,8 @@ def outputs(root):
         asset = {"Type": "DataItemRoom", "TypeItem": kind.type_id, "dataSkin": records}
         files[os.path.join(root, "assets", "SO", "ItemRoom", kind.asset + ".json")] = (
             json.dumps(asset, indent=2) + "\n")
+    for name, text in pieces.UI.items():
+        files[os.path.join(root, "assets", "art", "room", name + ".svg")] = text
     return files
 
 

@@ -740,3 +740,36 @@ KINDS = [
     Kind(6, "walllight", 220, 300, WALLLIGHTS),
     Kind(7, "pillow", 220, 190, PILLOWS),
 ]
+
+
+# --- the store's own pictures (cells, equip frame, tags, the drawer and its button) ---------
+
+def ui_svg(w, h, body, border=None):
+    b = ' data-border="%s"' % " ".join(str(v) for v in border) if border else ""
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d"%s>\n'
+            '%s</svg>\n' % (w, h, w, h, b, body))
+
+
+def arrow_button(up):
+    d = "M60 86 L90 56 L120 86" if up else "M60 64 L90 94 L120 64"
+    return ui_svg(180, 150, rect(6, 16, 168, 128, OUT, 56, stroke=None, extra=' opacity="0.16"') +
+                  rect(6, 6, 168, 128, "#ffd27a", 56) +
+                  shine("M40 30 L100 30", 8, 0.6) + line(d, OUT, 26) + line(d, "#ffffff", 13))
+
+
+UI = {
+    "room_cell": ui_svg(240, 280, rect(4, 14, 232, 262, OUT, 44, stroke=None, extra=' opacity="0.14"') +
+                        rect(4, 4, 232, 262, CREAM, 44) +
+                        rect(22, 22, 196, 190, "#fce3d2", 30, stroke=None), border=(60, 80, 60, 80)),
+    "room_cell_equipped": ui_svg(240, 280, rect(6, 6, 228, 258, "none", 44, sw=12, stroke="#8fe0c5") +
+                                 rect(6, 6, 228, 258, "none", 44, sw=4, stroke=OUT)
+                                 , border=(60, 80, 60, 80)),
+    "room_check": ui_svg(84, 84, circ(42, 42, 36, "#8fe0c5") + line("M24 44 L38 58 L62 30", OUT, 16) +
+                         line("M24 44 L38 58 L62 30", "#ffffff", 8)),
+    "room_new_tag": ui_svg(120, 60, rect(4, 4, 112, 52, "#ff7aa8", 26) + shine("M22 16 L60 16", 6, 0.6)),
+    "room_drawer": ui_svg(240, 240, rect(4, 4, 232, 260, "#ffe9d6", 56) +
+                          rect(4, 4, 232, 40, "#fff7ec", 20, stroke=None) +
+                          line("M30 40 L210 40", "#f3d2b8", 6), border=(72, 72, 72, 72)),
+    "room_drawer_up": arrow_button(True),
+    "room_drawer_down": arrow_button(False),
+}
