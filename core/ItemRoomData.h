@@ -4,7 +4,7 @@
 // "typeUnlock": 1, "price": 300, "sprite": "room_chair_0", "icon": "room_chair_0_icon"}]}).
 // tools/roomart/make_room_art.py writes them with the art.
 #include "core/SaveEnums.h"
-#include "core/TypeUnlockItemDecor.h"
+#include "core/ItemDecorData.h"
 
 #include <nlohmann/json_fwd.hpp>
 

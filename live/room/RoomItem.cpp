@@ -2,7 +2,7 @@
 
 #include "engine/core/AssetStore.h"
 #include "engine/ui/UIImage.h"
-#include "shell/RoomDecorManager.h"
+#include "shell/ItemDecorManager.h"
 
 namespace RoomDecor {
 
@@ -12,7 +12,7 @@ void RoomItem::Awake() {
 
 void RoomItem::Start() {
     ChangeSkin();
-    if (auto* m = RoomDecorManager::Find())
+    if (auto* m = ItemDecorManager::Find())
         m->EquipOtherRoom.Subscribe(
             this, [this](const TypeRoomDecor&) { ChangeSkin(); }, false);
 }
@@ -20,8 +20,8 @@ void RoomItem::Start() {
 void RoomItem::ChangeSkin() {
     engine::UIImage* img = image.Get();
     if (!img) return;
-    auto* m = RoomDecorManager::Find();
-    const ItemRoomData* item = m ? m->PlacedItem(type) : nullptr;
+    auto* m = ItemDecorManager::Find();
+    const ItemRoomData* item = m ? m->PlacedRoomItem(type) : nullptr;
     auto sprite = item ? engine::AssetStore::Find<engine::Sprite>(item->sprite) : nullptr;
     img->SetSprite(sprite);
     img->SetEnabled(sprite != nullptr);

@@ -1,7 +1,7 @@
 #include "meta/room/ListRoomDecorController.h"
 
 #include "meta/room/RoomItemSlot.h"
-#include "shell/RoomDecorManager.h"
+#include "shell/ItemDecorManager.h"
 
 namespace RoomDecor {
 
@@ -9,9 +9,9 @@ void ListRoomDecorController::Init(TypeRoomDecor, std::function<void()> onClick)
     if (onClickOtherType) onClickOtherType();
     DeSpawnListItemDecor();
     roomDecorMap.clear();
-    auto* m = RoomDecorManager::Find();
+    auto* m = ItemDecorManager::Find();
     for (TypeRoomDecor kind : kRoomKinds)
-        roomDecorMap[kind] = m ? m->Catalogues().Catalogue(kind) : nullptr;
+        roomDecorMap[kind] = m ? m->RoomCatalogue(kind) : nullptr;
     RoomItemSlot* tmpl = itemDecorTemplate.Get();
     engine::GameObject* row = _content.Get();
     if (tmpl && row) {

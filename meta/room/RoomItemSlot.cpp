@@ -7,7 +7,7 @@
 #include "engine/ui/UIImage.h"
 #include "shell/AudioManager.h"
 #include "shell/DataManagerComponent.h"
-#include "shell/RoomDecorManager.h"
+#include "shell/ItemDecorManager.h"
 #include "shell/UIManager.h"
 
 #include <fmt/format.h>
@@ -19,8 +19,8 @@ template <typename T> void Show(const engine::Handle<T>& h, bool on) {
     if (auto* c = h.Get()) c->gameObject()->SetActive(on);
 }
 
-RoomDecorManager* Manager() {
-    return RoomDecorManager::Find();
+ItemDecorManager* Manager() {
+    return ItemDecorManager::Find();
 }
 
 void PlayClick() {
@@ -63,7 +63,7 @@ bool RoomItemSlot::IsOwned() const {
 bool RoomItemSlot::IsEquipped() const {
     auto* m = Manager();
     if (!data || !m) return false;
-    const ItemRoomData* placed = m->PlacedItem(typeDecor);
+    const ItemRoomData* placed = m->PlacedRoomItem(typeDecor);
     return placed && placed->id == data->id;
 }
 
