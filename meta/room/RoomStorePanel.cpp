@@ -6,7 +6,7 @@
 
 namespace RoomDecor {
 
-void RoomStorePanel::Awake() {
+void RoomStorePanel::Start() {
     if (auto* b = buttonOpen.Get()) b->onClick.Add([this] { Toggle(); });
 }
 

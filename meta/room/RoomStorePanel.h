@@ -28,7 +28,7 @@ public:
     bool IsOpen() const { return _open; }
 
 protected:
-    void Awake() override;
+    void Start() override;
 
 private:
     void Toggle();
