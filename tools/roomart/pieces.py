@@ -534,8 +534,10 @@ def desk(top, front, knob, style=None):
     def draw(w, h):
         s = shadow(450, 318, 430, 14)
         if style == "cloud":
-            s += path(cloud(450, 220, 820, 180), front)
-            s += face(450, 220, 1.4)
+            # A block behind the puffs so nothing shows between the top and the cloud.
+            s += rect(70, 96, 760, 150, front, 0, stroke=None)
+            s += path(cloud(450, 214, 860, 200), front)
+            s += face(450, 226, 1.4)
         else:
             s += rect(40, 96, 240, 224, front, 22) + rect(620, 96, 240, 224, front, 22)
             s += rect(280, 96, 340, 150, front, 0, extra=' opacity="0.9"')
