@@ -1,5 +1,6 @@
 #include "live/pet/PetLayout.h"
 
+#include "core/ContentNeeds.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/AssetStore.h"
 #include "engine/skeleton/SkeletonGraphic.h"
@@ -17,6 +18,17 @@ constexpr int kPets = 4;
 // The mouth bone sits this high above the skeleton's root, whose box starts 24 below it; the
 // graphic draws the 300 x 400 box into kPetSize.
 constexpr float kMouthY = (14 + 96 + 28 + 24) * (kPetSize.x / 300.0f);
+
+[[maybe_unused]] const bool kNeeds = ContentNeeds::Register([] {
+    const std::string who = "PetLayout";
+    ContentNeeds::Skeleton("pet", who);
+    for (const char* a : {PetCtrl::IDLE, PetCtrl::CHEW, PetCtrl::TOUCH, PetCtrl::HAPPY})
+        ContentNeeds::Animation("pet", a, who);
+    for (const char* skin : {"pet/cat", "pet/dog", "pet/bunny", "pet/hamster"})
+        ContentNeeds::Skin("pet", skin, who);
+    for (const char* clip : {"pet-touch", "pet-chew", "pet-cute", "pet-happy"})
+        ContentNeeds::Sound(clip, who);
+});
 } // namespace
 
 PetDecor* BuildPet(engine::GameObject* parent, engine::Vec2 anchor, engine::Vec2 pos) {

@@ -1,6 +1,7 @@
 // Layout of room decoration: the room (RoomDecor::BuildRoom) with the streamer at her desk, the
 // top bar (title, coins, close) sliding in from above, and the store drawer sliding up from the
 // bottom, kept clear of the banner, with its toggle at the drawer's top right.
+#include "core/ContentNeeds.h"
 #include "core/DataManager.h"
 #include "engine/core/AssetStore.h"
 #include "engine/skeleton/SkeletonData.h"
@@ -38,6 +39,14 @@ namespace {
 constexpr float kBannerClear = 190; // the bottom banner's height and a margin
 constexpr float kDrawerHeight = 430;
 constexpr float kCell = 240;
+
+[[maybe_unused]] const bool kNeeds = ContentNeeds::Register([] {
+    const std::string who = "RoomDecorLayout";
+    for (const char* s : {"room_cell", "room_cell_equipped", "room_check", "room_new_tag",
+                          "room_drawer", "room_drawer_up", "room_drawer_down",
+                          "button_pill_yellow", "coin", "ad_badge"})
+        ContentNeeds::Sprite(s, who);
+});
 
 engine::UIImage* Sprite(GameObject* parent, const char* name, const char* sprite, Vec2 pos,
                         Vec2 size, Vec2 anchor = {0.5f, 0.5f}) {
