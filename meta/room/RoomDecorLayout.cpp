@@ -14,6 +14,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "live/DecorItem.h"
 #include "live/room/RoomLayout.h"
 #include "meta/CoinBarCtrl.h"
 #include "meta/room/ListRoomDecorController.h"
@@ -76,6 +77,7 @@ engine::SkeletonGraphic* Streamer(GameObject* stage) {
     g->SetRaycastTarget(false);
     if (!g->SetSkeletonData(std::string("streamer"))) return nullptr;
     g->State().SetAnimation(0, "Idle", true);
+    DecorItem::AddTo(go, TypeItemDecor::body);
     return g;
 }
 
