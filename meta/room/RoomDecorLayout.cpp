@@ -43,9 +43,9 @@ constexpr float kCell = 240;
 
 [[maybe_unused]] const bool kNeeds = ContentNeeds::Register([] {
     const std::string who = "RoomDecorLayout";
-    for (const char* s : {"room_cell", "room_cell_equipped", "room_check", "room_new_tag",
-                          "room_drawer", "room_drawer_up", "room_drawer_down",
-                          "button_pill_yellow", "coin", "ad_badge"})
+    for (const char* s :
+         {"room_cell", "room_cell_equipped", "room_check", "room_new_tag", "room_drawer",
+          "room_drawer_up", "room_drawer_down", "button_pill_yellow", "coin", "ad_badge"})
         ContentNeeds::Sprite(s, who);
 });
 

@@ -1,12 +1,12 @@
 #include "meta/room/RoomItemSlot.h"
 
+#include "core/DataManager.h"
 #include "engine/core/AssetStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CloneRemap.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "shell/AudioManager.h"
-#include "shell/DataManagerComponent.h"
 #include "shell/ItemDecorManager.h"
 #include "shell/UIManager.h"
 
@@ -62,9 +62,10 @@ bool RoomItemSlot::IsOwned() const {
 
 bool RoomItemSlot::IsEquipped() const {
     auto* m = Manager();
-    if (!data || !m) return false;
-    const ItemRoomData* placed = m->PlacedRoomItem(typeDecor);
-    return placed && placed->id == data->id;
+    DataManager* save = m ? m->Data() : nullptr;
+    if (!data || !save) return false;
+    auto placed = save->GetRoomSavegameEquip(typeDecor); // an empty place shows no frame
+    return placed && placed->Id == data->id;
 }
 
 void RoomItemSlot::SetStateButton() {
@@ -106,8 +107,7 @@ void RoomItemSlot::Buy() {
     }
     bool unlocked = false;
     if (data->typeUnlock == TypeUnlockItemDecor::coin) {
-        DataManager* save =
-            DataManagerComponent::HasInstance() ? DataManagerComponent::Current() : nullptr;
+        DataManager* save = m->Data();
         unlocked = save && save->TakeCoin(data->price);
         if (!unlocked && UIManager::HasInstance()) UIManager::Instance()->ShowNotify(NotEnoughCoin);
     } else if (data->typeUnlock == TypeUnlockItemDecor::ad) {
