@@ -4,7 +4,7 @@
 // piece meets its mouth) and PetSpot (the pet itself, to pick it up). Scenarios choose the pet
 // through a stored setting, read every frame:
 //   set pref PetLiveDemo.Pet N     wears pet N (the wardrobe's equip, so the pet changes at once)
-#include "app/Demo.h"
+#include "app/demos/Demo.h"
 #include "core/DataCache.h"
 #include "core/DecorItemData.h"
 #include "core/MukbangItemData.h"
@@ -17,7 +17,7 @@
 #include "live/pet/PetCtrl.h"
 #include "live/pet/PetDecor.h"
 #include "live/pet/PetLayout.h"
-#include "modes/cooking/Results/FinishedPanel.h"
+#include "live/results/FinishedPanel.h"
 #include "shell/ItemDecorManager.h"
 #include "shell/SceneSingletonRegistrar.h"
 #include "shell/Scenes.h"

@@ -16,7 +16,7 @@
 #include "engine/ui/UIImage.h"
 #include "live/DecorItem.h"
 #include "live/room/RoomLayout.h"
-#include "meta/CoinBarCtrl.h"
+#include "ui/CoinBarCtrl.h"
 #include "meta/room/ListRoomDecorController.h"
 #include "meta/room/RoomDecorPanel.h"
 #include "meta/room/RoomItemSlot.h"
