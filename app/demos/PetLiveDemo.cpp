@@ -1,5 +1,5 @@
 // The pet on the cooking live session: the session of the cooking demo (fried chicken, ramen and
-// a soda on the table) with the worn pet sitting on the table at the streamer's side. Spots ride
+// a soda on the table) with the worn pet the live frame seats on the table at her side. Spots ride
 // on the pet's mouth so scripts can feed it: PetFeedSpot (where the finger goes so a chicken
 // piece meets its mouth) and PetSpot (the pet itself, to pick it up). Scenarios choose the pet
 // through a stored setting, read every frame:
@@ -11,8 +11,8 @@
 #include "engine/core/Prefs.h"
 #include "engine/ui/RectTransform.h"
 #include "live/ClaimCoinCtrl.h"
-#include "live/CookingLiveLayout.h"
-#include "live/CookingLivePanel.h"
+#include "live/GamePlayLiveLayout.h"
+#include "live/GamePlayLivePanel.h"
 #include "live/LiveLayout.h"
 #include "live/pet/PetCtrl.h"
 #include "live/pet/PetDecor.h"
@@ -73,15 +73,11 @@ NOMCAST_DEMO(petlive) {
     ui->_claimCoinCtrl = live_layout::BuildClaimCoin(canvas);
     scenes::FinishOverlays(ui);
 
-    // On the back of the table at her left hand (the viewer's right), above the table top and
-    // below the dishes, so the soda stands in front of it.
+    // The pet of the live frame: spots on its mouth points for scripts to feed it.
     GameObject* table = live->gameObject()->FindChild("Table");
-    Pet::PetDecor* pet = table ? Pet::BuildPet(table, {0.5f, 0.5f}, {0, 0}) : nullptr;
+    Pet::PetDecor* pet = table ? table->GetComponentInChildren<Pet::PetDecor>(true) : nullptr;
     if (pet) {
-        constexpr float scale = 0.9f;
-        pet->gameObject()->SetAsFirstSibling();
-        RectOf(pet->gameObject())->SetLocalScale(scale);
-        RectOf(pet->gameObject())->SetWorldPosition({800, 628});
+        float scale = RectOf(pet->gameObject())->LocalScale().x;
         for (auto& m : pet->skinObjects) {
             // The finger goes 120 below the piece it lifts.
             GameObject* feed = NewUIObject("PetFeedSpot", m->gameObject());
