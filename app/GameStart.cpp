@@ -21,6 +21,7 @@ namespace {
 // Every mode and meta folder, one registration each. Screens draw in this order (the hub first,
 // each later screen above the earlier ones); what a registration builds outside
 // ScreenOrder::Screen (popups, overlays) draws above every screen.
+// clang-format off: one registration a line
 constexpr ModeScreens kModes[] = {
     BuildHomeScreens,
     BuildRoomScreens,
@@ -29,6 +30,7 @@ constexpr ModeScreens kModes[] = {
     BuildResultsScreens,
     BuildCanteenScreens,
 };
+// clang-format on
 
 void BuildGamePlayScene(engine::Scene&) {
     scenes::BuildGameManagers();

@@ -3,8 +3,8 @@
 // {"Type": "DataItemRoom", "TypeItem": 4, "dataSkin": [{"id": 0, "name": "Peach Gaming Chair",
 // "typeUnlock": 1, "price": 300, "sprite": "room_chair_0", "icon": "room_chair_0_icon"}]}).
 // tools/roomart/make_room_art.py writes them with the art.
-#include "core/SaveEnums.h"
 #include "core/ItemDecorData.h"
+#include "core/SaveEnums.h"
 
 #include <nlohmann/json_fwd.hpp>
 
