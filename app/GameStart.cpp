@@ -21,7 +21,8 @@ namespace {
 // Every mode and meta folder, one registration each. Screens draw in this order (the hub first,
 // each later screen above the earlier ones); what a registration builds outside
 // ScreenOrder::Screen (popups, overlays) draws above every screen.
-// clang-format off: one registration a line
+// One registration a line:
+// clang-format off
 constexpr ModeScreens kModes[] = {
     BuildHomeScreens,
     BuildRoomScreens,
