@@ -20,6 +20,9 @@
 #include "live/StateMachine.h"
 #include "live/SupermarketItemMukbang.h"
 #include "live/VirtualCommentCtrl.h"
+#include "live/pet/PetDecor.h"
+#include "live/pet/PetLayout.h"
+#include "live/room/RoomItem.h"
 #include "shell/ScenesKit.h"
 #include "ui/CoinBarCtrl.h"
 
@@ -35,6 +38,19 @@ using engine::UIImage;
 using engine::Vec2;
 
 namespace {
+
+// One piece of her room, centred at anchoredPos of the screen's bottom centre.
+void RoomPiece(GameObject* root, const char* name, TypeRoomDecor type, Vec2 anchoredPos,
+               float scale) {
+    GameObject* go = NewUIObject(name, root);
+    RectOf(go)->Place({0.5f, 0}, anchoredPos, {100, 100});
+    RectOf(go)->SetLocalScale(scale);
+    auto* img = go->AddComponent<engine::UIImage>();
+    img->SetRaycastTarget(false);
+    auto* piece = go->AddComponent<RoomDecor::RoomItem>();
+    piece->type = type;
+    piece->image = img;
+}
 
 const bool kNeeds = ContentNeeds::Register([] {
     ContentNeeds::Skeleton("streamer", "LiveLayout");
@@ -305,6 +321,10 @@ SessionFrame BuildSessionFrame(GameObject* canvas, const std::string& name,
     f.room->SetPreserveAspect(true);
     f.room->SetRaycastTarget(false);
 
+    // Her room's wall light and plant, as decorated, hang and stand in the stream room too.
+    RoomPiece(root, "RoomWallLight", TypeRoomDecor::walllight, {445, 1300}, 0.72f);
+    RoomPiece(root, "RoomPlant", TypeRoomDecor::tree, {-430, o.tableHeight + 150}, 0.75f);
+
     // She sits a little right of centre so the comment column on the left stays off her face.
     f.streamer = BuildStreamer(root, o.streamerPos, o.streamerSize);
     f.comments = BuildCommentColumn(root, o.commentPos, o.commentWidth);
@@ -317,6 +337,12 @@ SessionFrame BuildSessionFrame(GameObject* canvas, const std::string& name,
     top->SetPreserveAspect(false);
     top->SetRaycastTarget(false);
     f.table = table;
+    // The pet sits on the back of the table at her left hand (the viewer's right), above the
+    // table top and below the items, so the items on the table stand in front of it.
+    if ((f.pet = Pet::BuildPet(table, {0.5f, 0}, {260, o.tableHeight - 12}))) {
+        f.pet->gameObject()->SetAsFirstSibling();
+        RectOf(f.pet->gameObject())->SetLocalScale(0.9f);
+    }
 
     f.stage = NewUIObject("Stage", root);
     RectOf(f.stage)->Stretch();

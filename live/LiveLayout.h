@@ -18,6 +18,9 @@ class CoinBarCtrl;
 class LiveSessionPanel;
 class SupermarketItemMukbang;
 class VirtualCommentCtrl;
+namespace Pet {
+class PetDecor;
+}
 
 namespace live_layout {
 
@@ -67,6 +70,7 @@ struct SessionFrame {
     engine::Button* phone = nullptr;
     engine::RectTransform* showCoinPos = nullptr;
     engine::UIImage* flash = nullptr;
+    Pet::PetDecor* pet = nullptr; // on the back of the table at her side; none without the skeleton
     std::string bgm;
 };
 SessionFrame BuildSessionFrame(engine::GameObject* canvas, const std::string& name,

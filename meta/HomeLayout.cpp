@@ -10,6 +10,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "live/room/RoomItem.h"
+#include "live/room/RoomLayout.h"
 #include "meta/HomePanel.h"
 #include "shell/Popup.h"
 #include "shell/ScenesKit.h"
@@ -153,17 +155,12 @@ void TopBar(GameObject* root, HomePanel* panel) {
 }
 
 void Room(GameObject* root, HomePanel* panel) {
-    auto* bg = kit::Node("Background", root, {0.5f, 0.5f}, {0, 0}, {1080, 1920});
-    engine::RectOf(bg)->Stretch(-40, -40, -40, -40); // wider screens see more of the room
-    auto* room = kit::Picture(bg, "room_stream");
-    // Nine smaller quads instead of one screen-sized one: the software renderer smears the far
-    // triangle of a quad this large.
-    room->SetType(engine::ImageType::Sliced);
-    room->SetBorder({270, 480, 270, 480});
-    room->SetRaycastTarget(false);
-    // The streamer behind her desk: the block that makes way for the wardrobe.
+    // Her room as decorated (RoomDecor::BuildRoom): the pieces behind her, then the streamer
+    // behind her desk: the block that makes way for the wardrobe.
+    RoomDecor::RoomPieces room = RoomDecor::BuildRoom(root);
     auto* stage = kit::Node("MainDecor", root, {0.5f, 0.5f}, {0, 200}, {700, 860});
     panel->_mainDecor = engine::RectOf(stage);
+    if (auto* desk = room.Piece(TypeRoomDecor::table)) desk->gameObject()->SetParent(root);
     if (!engine::AssetStore::Has<engine::SkeletonData>("streamer")) return;
     auto* go = kit::Node("Streamer", stage, {0.5f, 0.5f}, {0, 0}, {700, 860});
     engine::RectOf(go)->Stretch();

@@ -23,6 +23,7 @@ void Post(const char* topic) {
 
 void ItemDecorManager::OnRegistration() {
     LoadCatalogues();
+    _roomCatalogues.LoadAll();
 }
 
 void ItemDecorManager::LoadCatalogues() {
@@ -182,4 +183,41 @@ void ItemDecorManager::ClearPreview() {
 void ItemDecorManager::Redraw() {
     ResetPreview.OnNext(true);
     Post(ObserverTopics::OnBuyDecorItem);
+}
+
+const std::vector<RoomDecor::ItemRoomData>*
+ItemDecorManager::GetRoomItemListByType(TypeRoomDecor type) const {
+    return _roomCatalogues.GetRoomItemListByType(type);
+}
+
+const RoomDecor::ItemRoomData* ItemDecorManager::GetItemRoomData(TypeRoomDecor type,
+                                                                 int32_t id) const {
+    return _roomCatalogues.GetItemRoomData(type, id);
+}
+
+bool ItemDecorManager::IsOwnerRoomItem(TypeRoomDecor type, int32_t id) const {
+    const DataManager* d = Data();
+    return d && RoomDecor::IsOwnerRoomItem(*d, type, id);
+}
+
+int32_t ItemDecorManager::GetIdRoomEquipCurrent(TypeRoomDecor type) const {
+    const DataManager* d = Data();
+    return d ? RoomDecor::GetIdRoomEquipCurrent(*d, type) : 0;
+}
+
+void ItemDecorManager::UnlockRoom(TypeRoomDecor type, int32_t id) {
+    if (DataManager* d = Data()) RoomDecor::UnlockRoom(*d, type, id);
+}
+
+void ItemDecorManager::SetEquipRoom(TypeRoomDecor type, int32_t id) {
+    if (DataManager* d = Data()) RoomDecor::SetEquipRoom(*d, type, id);
+}
+
+void ItemDecorManager::UnlockAndEquipRoom(TypeRoomDecor type, int32_t id) {
+    if (DataManager* d = Data()) RoomDecor::UnlockAndEquipRoom(*d, type, id);
+}
+
+const RoomDecor::ItemRoomData* ItemDecorManager::PlacedRoomItem(TypeRoomDecor type) const {
+    const DataManager* d = Data();
+    return d ? RoomDecor::PlacedItem(*d, _roomCatalogues, type) : nullptr;
 }

@@ -10,7 +10,13 @@
 //
 // A preview is a look tried on in the wardrobe before it is bought: it shows wherever the
 // wardrobe is drawn until it is cleared (the wardrobe clears it when it closes).
+//
+// It also serves room decoration: the eight room catalogues, what is owned and placed in each
+// room place (saved at once) and EquipOtherRoom, which tells the room pieces and the store cells
+// which place got a new item. An empty room place shows nothing; a placed id the catalogue does
+// not know shows nothing and is logged.
 #include "core/ItemDecorData.h"
+#include "core/RoomCatalogues.h"
 #include "engine/ui/Subject.h"
 #include "shell/SceneSingleton.h"
 
@@ -72,6 +78,55 @@ public:
     // Item views refresh on it.
     engine::Subject<bool> ResetPreview;
 
+    // Room decoration.
+    const RoomDecor::DataItemRoom* dataRoomBackground() const {
+        return RoomCatalogue(TypeRoomDecor::bg);
+    }
+    const RoomDecor::DataItemRoom* dataRoomNightStand() const {
+        return RoomCatalogue(TypeRoomDecor::nightstand);
+    }
+    const RoomDecor::DataItemRoom* dataRoomTree() const {
+        return RoomCatalogue(TypeRoomDecor::tree);
+    }
+    const RoomDecor::DataItemRoom* dataRoomTable() const {
+        return RoomCatalogue(TypeRoomDecor::table);
+    }
+    const RoomDecor::DataItemRoom* dataRoomChair() const {
+        return RoomCatalogue(TypeRoomDecor::chair);
+    }
+    const RoomDecor::DataItemRoom* dataRoomFloor() const {
+        return RoomCatalogue(TypeRoomDecor::floor);
+    }
+    const RoomDecor::DataItemRoom* dataRoomWallLight() const {
+        return RoomCatalogue(TypeRoomDecor::walllight);
+    }
+    const RoomDecor::DataItemRoom* dataRoomPillow() const {
+        return RoomCatalogue(TypeRoomDecor::pillow);
+    }
+    const RoomDecor::DataItemRoom* RoomCatalogue(TypeRoomDecor type) const {
+        return _roomCatalogues.Catalogue(type);
+    }
+    RoomDecor::RoomCatalogues& RoomCatalogues() { return _roomCatalogues; }
+
+    const std::vector<RoomDecor::ItemRoomData>* GetRoomItemListByType(TypeRoomDecor type) const;
+    const RoomDecor::ItemRoomData* GetItemRoomData(TypeRoomDecor type, int32_t id) const;
+    bool IsOwnerRoomItem(TypeRoomDecor type, int32_t id) const;
+    // Id of the item placed in the room place (0 when none, or for a kind outside the room).
+    int32_t GetIdRoomEquipCurrent(TypeRoomDecor type) const;
+    void UnlockRoom(TypeRoomDecor type, int32_t id);
+    void SetEquipRoom(TypeRoomDecor type, int32_t id);
+    void UnlockAndEquipRoom(TypeRoomDecor type, int32_t id);
+    // The placed item of the room place in its catalogue, or null (see RoomDecor::PlacedItem).
+    const RoomDecor::ItemRoomData* PlacedRoomItem(TypeRoomDecor type) const;
+
+    // The room place whose item changed.
+    engine::Subject<TypeRoomDecor> EquipOtherRoom{TypeRoomDecor::bg};
+    // Room views could refresh on it; nothing sends on it.
+    engine::Subject<bool> ResetRoom;
+
+    // The running manager, or null (quietly) in scenes without one.
+    static ItemDecorManager* Find() { return HasInstance() ? Instance() : nullptr; }
+
 protected:
     void OnRegistration() override;
 
@@ -81,6 +136,7 @@ private:
     void Redraw();
 
     std::array<std::shared_ptr<const DataItemDecor>, 6> _catalogues;
+    RoomDecor::RoomCatalogues _roomCatalogues;
     std::array<std::optional<int32_t>, 6> _preview;
     DataManager* _data = nullptr;
 };

@@ -114,6 +114,18 @@ private:
                      {"Icon", "ItemIMG", "ItemIMGFlour", "ItemIMGCookeds", "ItemIMGSauce"})
                     SpriteField(j, f, path);
             if (type.size() > 6 && type.ends_with("ListSO")) CheckList(path, j);
+            if (type == "DataItemRoom") CheckRoomCatalogue(path, j);
+        }
+    }
+
+    // Every room item's piece and store icon.
+    void CheckRoomCatalogue(const std::string& path, const nlohmann::json& j) {
+        auto skins = j.find("dataSkin");
+        if (skins == j.end() || !skins->is_array()) return;
+        for (auto& item : *skins) {
+            if (!item.is_object()) continue;
+            SpriteField(item, "sprite", path);
+            SpriteField(item, "icon", path);
         }
     }
 

@@ -1,5 +1,6 @@
 // Autoplay's policy for the cooking live session: feed each dish to the streamer, steering it
-// onto her mouth as she moves; and the monkey's check of the run cache behind it.
+// onto her mouth as she moves (now and then a bite goes to the pet on the table instead); and the
+// monkey's check of the run cache behind it.
 #include "app/autoplay/Player.h"
 #include "core/DataCache.h"
 #include "engine/ui/EventSystem.h"
@@ -9,6 +10,9 @@
 #include "live/CharacterCtrl.h"
 #include "live/GamePlayLivePanel.h"
 #include "live/ItemMukbang.h"
+#include "live/pet/PetCtrl.h"
+#include "live/pet/PetDecor.h"
+#include "live/pet/PetStateMachine.h"
 #include "shell/UIManager.h"
 
 #include <fmt/format.h>
@@ -67,6 +71,24 @@ std::string FeedItem(Player& p, ItemMukbang& item, CharacterCtrl& streamer) {
     engine::Handle<CharacterCtrl> her(&streamer);
     int step = item.CurStep();
     bool sips = item.IsDrink();
+    // The pet on the same table takes a bite of food (never a drink) brought to its mouth while
+    // it idles.
+    engine::GameObject* table = item.gameObject()->Parent();
+    auto* decor = table ? table->GetComponentInChildren<Pet::PetDecor>() : nullptr;
+    Pet::PetCtrl* pet = decor ? decor->petCtrl.Get() : nullptr;
+    auto* petMachine = pet ? pet->GetComponent<Pet::PetStateMachine>() : nullptr;
+    if (!sips && petMachine && petMachine->CurrentState() == Pet::PetStateMachine::IdleState &&
+        p.Chance(0.25)) {
+        engine::Handle<Pet::PetCtrl> kitty(pet);
+        p.Steer(
+            [held, step]() -> std::optional<Vec2> {
+                if (!held || held->IsDone() || held->CurStep() != step) return std::nullopt;
+                return MeasuredPoint(*held.Get());
+            },
+            [kitty] { return kitty ? kitty->MouthPosition() : Vec2{}; }, 8, 45);
+        d.Release();
+        return "feed the pet";
+    }
     p.Steer(
         [held, step, sips]() -> std::optional<Vec2> {
             if (!held || held->IsDone() || (!sips && held->CurStep() != step)) return std::nullopt;

@@ -26,6 +26,10 @@ std::string PlayResults(Player&, GameObject*);
 GameObject* CanteenHubButton();
 std::string PlayCanteen(Player&, GameObject*);
 std::optional<std::string> CheckCanteenRun();
+// RoomPlayer.cpp
+GameObject* RoomHubButton();
+std::string PlayRoomDecor(Player&, GameObject*);
+std::optional<std::string> CheckRoomDecor();
 
 namespace {
 using UI = UIManager;
@@ -43,10 +47,10 @@ const ScreenRow kRows[] = {
     {"cooking-menu", &UI::_preCookingPanel, PlayCookingMenu, 90, nullptr, CookingHubButton},
     // A whole school-lunch day: door, tray, drink, its live session and its results.
     {"canteen", &UI::_canteenManager, PlayCanteen, 300, CheckCanteenRun, CanteenHubButton},
+    {"room-decor", &UI::_roomDecorPanel, PlayRoomDecor, 90, CheckRoomDecor, RoomHubButton},
     {"home", &UI::_homePanel, PlayHome},
     // Not played yet: autoplay stops when it lands on one of these.
     {"wardrobe", &UI::_decorPanel, nullptr},
-    {"room-decor", &UI::_roomDecorPanel, nullptr},
     {"blind-bag", &UI::_blindShippingPanel, nullptr},
     {"blind-bag-live", &UI::_blindShippingLivePanel, nullptr},
     {"supermarket", &UI::_supermarketPanel, nullptr},

@@ -38,6 +38,8 @@ const std::vector<std::string> kStreamerAnimations = {
 const std::vector<std::string> kHair = {"hair/0", "hair/1", "hair/2"};
 const std::vector<std::string> kBody = {"body/0", "body/1", "body/2"};
 const std::vector<std::string> kHats = {"hat/none", "hat/0", "hat/1", "hat/2"};
+const std::vector<std::string> kPets = {"pet/cat", "pet/dog", "pet/bunny", "pet/hamster"};
+const std::vector<std::string> kPetAnimations = {"idle", "chew", "touch", "happy"};
 
 // The sheets play every animation and wear every skin, so the content audit checks them all.
 [[maybe_unused]] const bool kNeeds = ContentNeeds::Register([] {
@@ -50,6 +52,11 @@ const std::vector<std::string> kHats = {"hat/none", "hat/0", "hat/1", "hat/2"};
     for (auto* list : {&kHair, &kBody, &kHats})
         for (auto& skin : *list)
             ContentNeeds::Skin("streamer", skin, who);
+    ContentNeeds::Skeleton("pet", who);
+    for (auto& a : kPetAnimations)
+        ContentNeeds::Animation("pet", a, who);
+    for (auto& skin : kPets)
+        ContentNeeds::Skin("pet", skin, who);
     ContentNeeds::Animation("curtain", "animation", who);
     ContentNeeds::Animation("giftbox", "idle", who);
     ContentNeeds::Animation("giftbox", "open", who);
@@ -237,6 +244,24 @@ int WardrobePages(GameObject* root, int index) {
     return index;
 }
 
+// Every pet in every animation: a still in the middle of the move, and the idle loop playing.
+int PetPage(GameObject* root, int index) {
+    GameObject* page = NewPage(root, "Pets: every skin and animation", index++);
+    const Vec2 cell{248, 330};
+    const float stills[] = {-1, 0.15f, 0.2f, 0.25f};
+    for (size_t p = 0; p < kPets.size(); ++p) {
+        for (size_t a = 0; a < kPetAnimations.size(); ++a) {
+            Vec2 at{24 + a * (cell.x + 16), 1300 - p * (cell.y + 70)};
+            auto* g = Puppet(page, "pet", kPetAnimations[a], at, cell, stills[a]);
+            DressUp(g, {kPets[p]});
+            g->Advance(0);
+            Label(page, fmt::format("{} {}", kPets[p], kPetAnimations[a]), at - Vec2{0, 44},
+                  {cell.x, 40}, 24);
+        }
+    }
+    return index;
+}
+
 int CurtainAndGiftPage(GameObject* root, int index) {
     GameObject* page = NewPage(root, "Curtain and gift box", index++);
     const float times[] = {0.3f, 0.7f, 1.0f, 1.8f, 2.2f};
@@ -346,6 +371,7 @@ NOMCAST_DEMO(content) {
     n = WardrobePages(root, n);
     n = CurtainAndGiftPage(root, n);
     n = EdiblePages(root, n);
+    n = PetPage(root, n);
     auto* flipper = root->AddComponent<PageFlipper>();
     for (size_t i = 0; i < g_pages.size(); ++i)
         g_pages[i]->SetActive(i == 0);

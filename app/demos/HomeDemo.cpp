@@ -15,6 +15,7 @@
 #include "live/results/ResultsScreens.h"
 #include "meta/HomePanel.h"
 #include "meta/HomeScreens.h"
+#include "meta/room/RoomScreens.h"
 #include "modes/canteen/CanteenScreens.h"
 #include "modes/cooking/CookingScreens.h"
 #include "services/Services.h"
@@ -105,6 +106,7 @@ void BuildScene(engine::Scene&) {
     UIManager* ui = scenes::BuildUICanvas();
     ScreenOrder order(*ui);
     BuildHomeScreens(order);
+    BuildRoomScreens(order);
     BuildCookingScreens(order);
     BuildResultsScreens(order);
     BuildCanteenScreens(order);

@@ -3,11 +3,13 @@ import os
 
 import art_face
 import art_fx
+import art_pet
 import art_wardrobe
 
 
 def all_parts():
-    parts = art_face.all_parts() + art_wardrobe.all_parts() + art_fx.all_parts()
+    parts = (art_face.all_parts() + art_wardrobe.all_parts() + art_fx.all_parts() +
+             art_pet.all_parts())
     names = [p.name for p in parts]
     dupes = sorted({n for n in names if names.count(n) > 1})
     if dupes:
@@ -17,6 +19,15 @@ def all_parts():
 
 def by_name():
     return {p.name: p for p in all_parts()}
+
+
+# Pictures drawn by hand that live in a folder the generator writes (the wardrobe's pet icons):
+# the generator neither removes them nor reports them.
+FOREIGN_PREFIXES = ("pet_icon_",)
+
+
+def is_foreign(name):
+    return name.startswith(FOREIGN_PREFIXES)
 
 
 def write(art_root):
@@ -30,7 +41,7 @@ def write(art_root):
         os.makedirs(d, exist_ok=True)
         for name in sorted(os.listdir(d)):
             full = os.path.join(d, name)
-            if name.endswith(".svg") and full not in wanted:
+            if name.endswith(".svg") and full not in wanted and not is_foreign(name):
                 os.remove(full)
     for p in parts:
         full = os.path.join(art_root, p.folder, p.name + ".svg")

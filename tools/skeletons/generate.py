@@ -39,7 +39,8 @@ def check(root, files):
     for folder in sorted({p.folder for p in art.all_parts()}):
         d = os.path.join(root, "assets", "art", folder)
         for name in sorted(os.listdir(d)) if os.path.isdir(d) else []:
-            if name.endswith(".svg") and os.path.join(d, name) not in files:
+            if (name.endswith(".svg") and os.path.join(d, name) not in files
+                    and not art.is_foreign(name)):
                 stale.append(os.path.relpath(os.path.join(d, name), root) + " (not generated)")
     for s in stale:
         print("skeletons: out of date: %s" % s)
