@@ -9,6 +9,7 @@
 #include "meta/HomeScreens.h"
 #include "modes/canteen/CanteenScreens.h"
 #include "modes/cooking/CookingScreens.h"
+#include "modes/supermarket/SupermarketScreens.h"
 #include "services/Services.h"
 #include "shell/DataManagerComponent.h"
 #include "shell/Scenes.h"
@@ -21,11 +22,13 @@ namespace {
 // each later screen above the earlier ones); what a registration builds outside
 // ScreenOrder::Screen (popups, overlays) draws above every screen.
 constexpr ModeScreens kModes[] = {
-    BuildHomeScreens,    BuildCookingScreens, BuildLiveScreens,
-    BuildResultsScreens, BuildCanteenScreens,
+    BuildHomeScreens,    BuildCookingScreens, BuildSupermarketScreens,
+    BuildLiveScreens,    BuildResultsScreens, BuildCanteenScreens,
 };
 
-void BuildGamePlayScene(engine::Scene&) {
+} // namespace
+
+void app::BuildGamePlayScene(engine::Scene&) {
     scenes::BuildGameManagers();
     UIManager* ui = scenes::BuildUICanvas();
     ScreenOrder order(*ui);
@@ -34,10 +37,12 @@ void BuildGamePlayScene(engine::Scene&) {
     scenes::FinishOverlays(ui);
 }
 
+namespace {
+
 void StartGame(const app::AppOptions& o) {
     services::ConfigureFromCommandLine(o.ads, o.remoteConfig);
     engine::SceneManager::Register(scenes::LoadingScene, scenes::BuildLoadingScene);
-    engine::SceneManager::Register(scenes::GamePlayScene, BuildGamePlayScene);
+    engine::SceneManager::Register(scenes::GamePlayScene, app::BuildGamePlayScene);
     engine::SceneManager::LoadScene(scenes::LoadingScene);
 }
 
