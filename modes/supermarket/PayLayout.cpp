@@ -73,13 +73,14 @@ void BillPage(GameObject* screen, PayMachineCtrl* m) {
             Caption(line, "Name", "", 32, {-50, 0}, {270, 54}, kit::Ink, TextAnchor::MiddleLeft);
         bill->_itemPrice =
             Caption(line, "Price", "", 32, {140, 0}, {90, 54}, kit::Pink, TextAnchor::MiddleRight);
-        Picture("Dots", line, "shop_receipt_line", {0.5f, 0}, {0, -14});
+        Picture("Dots", line, "shop_receipt_line", {0.5f, 0}, {0, -4});
         m->_billItems.emplace_back(bill);
         line->SetActive(false);
     }
     Caption(paper, "TotalLabel", "Total", 40, {-90, -190}, {180, 60}, kit::Ink,
             TextAnchor::MiddleLeft);
-    Picture("Coin", paper, "coin", {0.5f, 0.5f}, {40, -190});
+    auto* coin = Picture("Coin", paper, "coin", {0.5f, 0.5f}, {50, -190});
+    engine::RectOf(coin->gameObject())->SetLocalScale(0.5f);
     m->_totalTxt = Caption(paper, "TotalTxt", "0", 44, {130, -190}, {120, 60}, kit::Pink,
                            TextAnchor::MiddleRight);
     m->_screens[PayScreen::Bill] = page;
@@ -94,7 +95,6 @@ void ThankPage(GameObject* screen, PayMachineCtrl* m) {
 }
 
 PayMachineCtrl* Machine(GameObject* root, PayPanel* panel, engine::RectTransform* bagSpot) {
-    Picture("Stand", root, "shop_machine_stand", {0.5f, 0}, {0, CounterTop - 20}, {0.5f, 0});
     auto* img = Picture("PayMachine", root, "shop_pay_machine", {0.5f, 0}, {0, CounterTop + 260},
                         {0.5f, 0});
     GameObject* go = img->gameObject();
@@ -149,6 +149,7 @@ PayPanel* PayPanel::Build(GameObject* canvas) {
 
     auto* counter = Picture("Counter", root, "shop_counter", {0.5f, 0}, {0, CounterTop}, {0.5f, 1});
     (void)counter;
+    Picture("Stand", root, "shop_machine_stand", {0.5f, 0}, {0, CounterTop - 20}, {0.5f, 0});
     Picture("Conveyor", root, "shop_conveyor", {0.5f, 0}, {-150, CounterTop - 30}, {0.5f, 0});
     auto* bagBack =
         Picture("BagBack", root, "shop_bag_back", {0.5f, 0}, {370, CounterTop - 40}, {0.5f, 0});

@@ -1,4 +1,5 @@
 #include "engine/ui/Button.h"
+
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIImage.h"
 #include "modes/supermarket/BasketCtrl.h"
@@ -7,6 +8,7 @@
 #include "modes/supermarket/ShopTestSupport.h"
 #include "modes/supermarket/SlotBasket.h"
 #include "modes/supermarket/SupermarketPanel.h"
+#include <map>
 
 namespace {
 
@@ -245,6 +247,22 @@ TEST_F(FloorTest, APlaceWithoutAProductIgnoresTaps) {
     EXPECT_EQ(Toast(), std::nullopt);
     EXPECT_EQ(Basket().PickNum(), 0);
     EXPECT_EQ(Plays("click"), 0);
+}
+
+TEST_F(FloorTest, EveryProductOfTheCatalogueStandsInOnePlaceWithItsPrice) {
+    std::vector<SlotShelfCtrl*> places;
+    floor->gameObject()->GetComponentsInChildren<SlotShelfCtrl>(places, true);
+    std::map<std::string, int> seen;
+    for (auto* p : places) {
+        if (!p->Item()) continue; // the dessert machine's prize place is filled by a draw
+        ++seen[p->Item()->name];
+        ASSERT_NE(p->_priceTxt.Get(), nullptr) << p->Item()->name;
+        EXPECT_EQ(p->_priceTxt->GetText(), std::to_string(p->Item()->Price)) << p->Item()->name;
+    }
+    ASSERT_FALSE(SupermarketItemData::Items().empty());
+    for (const auto& item : SupermarketItemData::Items())
+        EXPECT_EQ(seen[item->name], 1) << item->name;
+    EXPECT_EQ(seen.size(), SupermarketItemData::Items().size()) << "nothing but catalogue products";
 }
 
 class DessertTest : public FloorTest {
