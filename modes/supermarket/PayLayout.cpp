@@ -73,7 +73,7 @@ void BillPage(GameObject* screen, PayMachineCtrl* m) {
             Caption(line, "Name", "", 32, {-50, 0}, {270, 54}, kit::Ink, TextAnchor::MiddleLeft);
         bill->_itemPrice =
             Caption(line, "Price", "", 32, {140, 0}, {90, 54}, kit::Pink, TextAnchor::MiddleRight);
-        Picture("Dots", line, "shop_receipt_line", {0.5f, 0}, {0, -4});
+        Picture("Dots", line, "shop_receipt_line", {0.5f, 0}, {0, -6}, {0.5f, 0});
         m->_billItems.emplace_back(bill);
         line->SetActive(false);
     }
