@@ -3,6 +3,8 @@
 // the dessert machine, the toast line, the event bus and the audio manager's channels. By
 // default each goes to the scene's singletons and the ad controller; a scene without them (a
 // test, a bare demo) stays silent and refuses ads. Tests put in their own calls.
+#include "engine/core/Math.h"
+
 #include <any>
 #include <functional>
 #include <string>
@@ -43,4 +45,5 @@ public:
 struct ShopCoinBar {
     std::function<void(int coin, float timeIncr)> AddCoin;
     std::function<void(int coin, float timeIncr)> TakeCoin;
+    std::function<engine::Vec2()> CoinIconPosition; // where coin flights land
 };
