@@ -26,6 +26,13 @@ std::string PlayResults(Player&, GameObject*);
 GameObject* CanteenHubButton();
 std::string PlayCanteen(Player&, GameObject*);
 std::optional<std::string> CheckCanteenRun();
+// SupermarketPlayer.cpp
+GameObject* SupermarketHubButton();
+std::string PlaySupermarketDoor(Player&, GameObject*);
+std::string PlaySupermarket(Player&, GameObject*);
+std::string PlayCheckout(Player&, GameObject*);
+std::optional<std::string> CheckSupermarketRun();
+std::optional<std::string> CheckCheckoutRun();
 
 namespace {
 using UI = UIManager;
@@ -43,17 +50,18 @@ const ScreenRow kRows[] = {
     {"cooking-menu", &UI::_preCookingPanel, PlayCookingMenu, 90, nullptr, CookingHubButton},
     // A whole school-lunch day: door, tray, drink, its live session and its results.
     {"canteen", &UI::_canteenManager, PlayCanteen, 300, CheckCanteenRun, CanteenHubButton},
+    {"supermarket-door", &UI::doorPanel, PlaySupermarketDoor, 30},
+    {"checkout", &UI::_payPanel, PlayCheckout, 90, CheckCheckoutRun},
+    {"supermarket", &UI::_supermarketPanel, PlaySupermarket, 180, CheckSupermarketRun,
+     SupermarketHubButton},
     {"home", &UI::_homePanel, PlayHome},
     // Not played yet: autoplay stops when it lands on one of these.
     {"wardrobe", &UI::_decorPanel, nullptr},
     {"room-decor", &UI::_roomDecorPanel, nullptr},
     {"blind-bag", &UI::_blindShippingPanel, nullptr},
     {"blind-bag-live", &UI::_blindShippingLivePanel, nullptr},
-    {"supermarket", &UI::_supermarketPanel, nullptr},
-    {"checkout", &UI::_payPanel, nullptr},
     {"supermarket-live", &UI::_supermarketLivePanel, nullptr},
     {"part-time-job", &UI::_partTimeJobPanel, nullptr},
-    {"supermarket-door", &UI::doorPanel, nullptr},
 };
 } // namespace
 

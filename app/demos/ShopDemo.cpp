@@ -2,7 +2,7 @@
 // in the data folder), so the supermarket can be walked from its button without two cooking
 // runs first. Scenarios use it: `#!args --demo shop`.
 #include "app/App.h"
-#include "app/Demo.h"
+#include "app/demos/Demo.h"
 #include "core/DataManager.h"
 #include "engine/core/Scene.h"
 #include "services/Services.h"

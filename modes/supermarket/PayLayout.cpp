@@ -18,6 +18,7 @@
 #include "modes/supermarket/ShopLayoutKit.h"
 #include "shell/ScenesKit.h"
 #include "ui/AlphaTweenAnim.h"
+#include "ui/CoinBarCtrl.h"
 #include "ui/ImageState.h"
 
 #include <string>
@@ -145,7 +146,10 @@ PayPanel* PayPanel::Build(GameObject* canvas) {
                "Title")
         ->SetOutline(kit::Ink, 4);
     engine::RectOf(sign->gameObject()->FindChild("Title"))->Stretch(40, 34, 40, 20);
-    panel->_coinBarHolder = Node("CoinBarHolder", root, {1, 1}, {-30, -110}, {300, 100}, {1, 0.5f});
+    auto* holder = Node("CoinBarHolder", root, {1, 1}, {-30, -110}, {300, 100}, {1, 0.5f});
+    auto* bar = CoinBarCtrl::Build(holder, {1, 0.5f}, {0, 0}, 300, true);
+    engine::RectOf(bar->gameObject())->SetPivot({1, 0.5f});
+    panel->_coinBarCtrl = bar;
 
     auto* counter = Picture("Counter", root, "shop_counter", {0.5f, 0}, {0, CounterTop}, {0.5f, 1});
     (void)counter;

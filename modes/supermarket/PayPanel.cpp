@@ -7,6 +7,7 @@
 #include "modes/supermarket/PayMachineCtrl.h"
 #include "shell/UIManager.h"
 #include "ui/AlphaTweenAnim.h"
+#include "ui/CoinBarCtrl.h"
 
 void PayPanel::Awake() {
     engine::Handle<PayPanel> self(this);
@@ -76,8 +77,8 @@ void PayPanel::OnDone() {
         return;
     }
     ShopServices::PlayEffect(_scanComplete);
-    if (_coinBarCtrl.TakeCoin)
-        _coinBarCtrl.TakeCoin(total, 1);
+    if (auto* bar = _coinBarCtrl.Get())
+        bar->TakeCoin(total, 1);
     else if (DataManager* d = ShopServices::Data())
         d->TakeCoin(total);
     _paid = true;

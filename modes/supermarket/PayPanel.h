@@ -17,6 +17,7 @@ namespace engine {
 class Button;
 }
 class AlphaTweenAnim;
+class CoinBarCtrl;
 class PayMachineCtrl;
 
 class PayPanel : public engine::Component, public IScreen, public IProductsScreen {
@@ -25,8 +26,7 @@ public:
     engine::Handle<engine::Button> _doneBtn, _xBtn;
     float _timeToNext = 1.5f;
     engine::Handle<AlphaTweenAnim> _alphaTweenAnim;
-    ShopCoinBar _coinBarCtrl;
-    engine::Handle<engine::GameObject> _coinBarHolder; // where the scene puts the coin counter
+    engine::Handle<CoinBarCtrl> _coinBarCtrl;
     std::string _scanComplete = "cash-register";
 
     const ProductList& Items() const { return _items; }

@@ -1,27 +1,20 @@
 #include "modes/supermarket/ShopServices.h"
 
 #include "core/DataManager.h"
-#include "services/AdsController.h"
 #include "shell/AudioManager.h"
-#include "shell/DataManagerComponent.h"
 #include "shell/GameManager.h"
 #include "shell/Observer.h"
+#include "shell/ShellServices.h"
 #include "shell/UIManager.h"
 
 namespace {
-ShopServices::Calls& Current() {
-    static ShopServices::Calls calls;
-    return calls;
-}
 AudioManager* Audio() {
     return AudioManager::HasInstance() ? AudioManager::Instance() : nullptr;
 }
 } // namespace
 
 DataManager* ShopServices::Data() {
-    if (Current().data) return Current().data();
-    return DataManagerComponent::HasInstance() ? &DataManagerComponent::Instance()->Data()
-                                               : nullptr;
+    return ShellServices::Data();
 }
 
 bool ShopServices::CanTakeCoin(int amount) {
@@ -35,10 +28,7 @@ int ShopServices::Coins() {
 }
 
 void ShopServices::ShowRewarded(AdCallback callback) {
-    if (!callback) callback = [](bool) {};
-    if (Current().showRewarded) return Current().showRewarded(std::move(callback));
-    if (auto* ads = services::AdsController::Instance()) return ads->ShowRewarded(callback);
-    callback(false);
+    ShellServices::ShowRewarded(std::move(callback));
 }
 
 void ShopServices::Notify(const std::string& message) {
@@ -60,12 +50,4 @@ void ShopServices::PlayClick() {
 
 void ShopServices::PlayEffect(const std::string& clipName) {
     if (auto* a = Audio()) a->PlaySoundEffect(clipName);
-}
-
-void ShopServices::Override(Calls calls) {
-    Current() = std::move(calls);
-}
-
-void ShopServices::Reset() {
-    Current() = {};
 }

@@ -1,10 +1,7 @@
 #pragma once
-// What the supermarket screens ask of the rest of the game: the running save, rewarded ads for
-// the dessert machine, the toast line, the event bus and the audio manager's channels. By
-// default each goes to the scene's singletons and the ad controller; a scene without them (a
-// test, a bare demo) stays silent and refuses ads. Tests put in their own calls.
-#include "engine/core/Math.h"
-
+// What the supermarket screens ask of the rest of the game: the player's coins and rewarded ads
+// (through ShellServices, which tests script), the toast line, the event bus and the audio
+// manager's channels. A scene without them (a test, a bare demo) stays silent.
 #include <any>
 #include <functional>
 #include <string>
@@ -14,10 +11,6 @@ class DataManager;
 class ShopServices {
 public:
     using AdCallback = std::function<void(bool)>;
-    struct Calls {
-        std::function<DataManager*()> data;
-        std::function<void(AdCallback)> showRewarded;
-    };
 
     // The running save, or null.
     static DataManager* Data();
@@ -34,16 +27,4 @@ public:
     static void PlayMusic(); // the supermarket track of the game sound table
     static void PlayClick(); // the button tap
     static void PlayEffect(const std::string& clipName);
-
-    // Empty members keep the default route.
-    static void Override(Calls calls);
-    static void Reset();
-};
-
-// The coin counter a supermarket screen carries, as the scene that builds the counter wires it
-// (the counter itself belongs to the hub's widgets).
-struct ShopCoinBar {
-    std::function<void(int coin, float timeIncr)> AddCoin;
-    std::function<void(int coin, float timeIncr)> TakeCoin;
-    std::function<engine::Vec2()> CoinIconPosition; // where coin flights land
 };

@@ -1,58 +1,42 @@
 #pragma once
-// Shared by the supermarket tests: the meta fixture's world (managers, save, audio, event bus)
-// plus the screen manager with its toast line, made-up pictures named as asked, the shipped
-// skeletons, scripted rewarded ads, and helpers that find a shelf place by its product.
-// Header-only; only the tests include it.
+// Shared by the supermarket tests: whole screens on the game's fixture (managers, save, audio,
+// event bus, the source assets and skeletons, blank pictures named as asked, scripted rewarded
+// ads) with a screen manager and its toast line, and helpers that find a shelf place by its
+// product. Header-only; only the tests include it.
 #include "core/DataManager.h"
 #include "core/SupermarketItemData.h"
 #include "core/SupermarketItemSO.h"
-#include "engine/core/Sprite.h"
-#include "engine/skeleton/SkeletonLoader.h"
 #include "engine/ui/Text.h"
-#include "meta/MetaTest.h"
-#include "modes/supermarket/ShopServices.h"
 #include "modes/supermarket/SlotShelfCtrl.h"
+#include "shell/GameTest.h"
 #include "shell/NotifyCtrl.h"
 #include "shell/Observer.h"
 #include "shell/Scenes.h"
 #include "shell/UIManager.h"
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
-class ShopTest : public MetaTest {
+class ShopTest : public GameTest {
 protected:
-    void SetUp() override {
-        MetaTest::SetUp();
-        engine::SkeletonLoader::Register();
-        engine::AssetStore::RegisterLoader<engine::Sprite>([](const std::string& name) {
-            auto s = std::make_shared<engine::Sprite>();
-            s->name = name;
-            s->size = {200, 240};
-            return s;
-        });
-        engine::AssetStore::ClearCache();
-        SupermarketItemData::ClearData();
-        ui = canvas->AddComponent<UIManager>();
-        ui->_notifyCtrl = scenes::BuildNotify(canvas);
-        ShopServices::Override({nullptr, [this](ShopServices::AdCallback cb) {
-                                    ++adRequests;
-                                    cb(adResult);
-                                }});
-        Data().Savegame().CurrencySavegame.CoinsAmount = 500;
+    static Setup ShopSetup() {
+        Setup s = Screens();
+        s.scripted = true;
+        s.skeletons = true;
+        s.blankSprites = 220;
+        s.screenManager = true;
+        return s;
     }
-    void TearDown() override {
-        ShopServices::Reset();
-        MetaTest::TearDown();
+    ShopTest() : GameTest(ShopSetup()) {}
+
+    void SetUp() override {
+        GameTest::SetUp();
+        SupermarketItemData::ClearData();
+        ui->_notifyCtrl = scenes::BuildNotify(canvas);
+        SetCoins(500);
     }
 
-    // Steps until `done` holds, at most `limit` seconds.
-    static void RunUntil(const std::function<bool()>& done, float limit = 10) {
-        for (int n = static_cast<int>(limit / Step); n > 0 && !done(); --n)
-            Frames(1);
-    }
     // The toast on show, or none.
     std::optional<std::string> Toast() const {
         NotifyCtrl* n = ui->Notify();
@@ -63,7 +47,6 @@ protected:
         if (NotifyCtrl* n = ui->Notify()) n->gameObject()->SetActive(false);
     }
     int Coins() { return Data().Savegame().CurrencySavegame.CoinsAmount; }
-    void SetCoins(int coins) { Data().Savegame().CurrencySavegame.CoinsAmount = coins; }
 
     static std::shared_ptr<const SupermarketItemSO> Product(const std::string& name) {
         return SupermarketItemData::GetItem(name);
@@ -76,8 +59,4 @@ protected:
             if (p->Item() && p->Item()->name == product) return p;
         return nullptr;
     }
-
-    UIManager* ui = nullptr;
-    int adRequests = 0;
-    bool adResult = true;
 };

@@ -21,6 +21,7 @@
 #include "modes/supermarket/SupermarketPanel.h"
 #include "shell/ScenesKit.h"
 #include "ui/AlphaTweenAnim.h"
+#include "ui/CoinBarCtrl.h"
 #include "ui/SpringCtrl.h"
 
 #include <string>
@@ -147,7 +148,9 @@ void TopBar(GameObject* root, SupermarketPanel* panel) {
         ->SetOutline(kit::Ink, 4);
     engine::RectOf(sign->gameObject()->FindChild("Title"))->Stretch(40, 34, 40, 20);
     auto* holder = Node("CoinBarHolder", root, {1, 1}, {-30, -110}, {300, 100}, {1, 0.5f});
-    panel->_coinBarHolder = holder;
+    auto* bar = CoinBarCtrl::Build(holder, {1, 0.5f}, {0, 0}, 300, true);
+    engine::RectOf(bar->gameObject())->SetPivot({1, 0.5f});
+    panel->_coinBarCtrl = bar;
 }
 
 GameObject* Shelves(GameObject* root, SupermarketPanel* panel, BasketCtrl* basket) {

@@ -18,6 +18,7 @@ class Text;
 } // namespace engine
 class AlphaTweenAnim;
 class BasketCtrl;
+class CoinBarCtrl;
 
 class SupermarketPanel : public engine::Component, public IScreen {
 public:
@@ -29,8 +30,7 @@ public:
     engine::Handle<engine::Text> _totalTxt, _goodsNumTxt;
     engine::Handle<BasketCtrl> _basketCtrl;
     engine::Handle<AlphaTweenAnim> _alphaTweenAnim;
-    // Where the scene puts the player's coin counter (top of the floor).
-    engine::Handle<engine::GameObject> _coinBarHolder;
+    engine::Handle<CoinBarCtrl> _coinBarCtrl; // the player's coins, top right
 
     BasketCtrl* Basket() const { return _basketCtrl.Get(); }
     int CurTotalPrice() const { return _curTotalPrice; }
