@@ -33,6 +33,8 @@ std::string PlaySupermarket(Player&, GameObject*);
 std::string PlayCheckout(Player&, GameObject*);
 std::optional<std::string> CheckSupermarketRun();
 std::optional<std::string> CheckCheckoutRun();
+std::string PlaySupermarketLive(Player&, GameObject*);
+std::optional<std::string> CheckSupermarketLiveRun();
 
 namespace {
 using UI = UIManager;
@@ -50,6 +52,8 @@ const ScreenRow kRows[] = {
     {"cooking-menu", &UI::_preCookingPanel, PlayCookingMenu, 90, nullptr, CookingHubButton},
     // A whole school-lunch day: door, tray, drink, its live session and its results.
     {"canteen", &UI::_canteenManager, PlayCanteen, 300, CheckCanteenRun, CanteenHubButton},
+    {"supermarket-live", &UI::_supermarketLivePanel, PlaySupermarketLive, 240,
+     CheckSupermarketLiveRun},
     {"supermarket-door", &UI::doorPanel, PlaySupermarketDoor, 30},
     {"checkout", &UI::_payPanel, PlayCheckout, 90, CheckCheckoutRun},
     {"supermarket", &UI::_supermarketPanel, PlaySupermarket, 180, CheckSupermarketRun,
@@ -60,7 +64,6 @@ const ScreenRow kRows[] = {
     {"room-decor", &UI::_roomDecorPanel, nullptr},
     {"blind-bag", &UI::_blindShippingPanel, nullptr},
     {"blind-bag-live", &UI::_blindShippingLivePanel, nullptr},
-    {"supermarket-live", &UI::_supermarketLivePanel, nullptr},
     {"part-time-job", &UI::_partTimeJobPanel, nullptr},
 };
 } // namespace

@@ -1,15 +1,22 @@
 // Autoplay's policies for the supermarket: open the doors; on the floor fill the basket with what
 // the coins allow (scrolling the shelves, opening the fridge, now and then playing the dessert
 // machine or putting a product back), then check out; at the checkout drag each product over the
-// scanner and press Done. And the monkey's checks: the floor's total is the basket's prices and
-// within the coins, the checkout holds what the basket held.
+// scanner and press Done; live, open each sealed product and feed everything to the streamer.
+// And the monkey's checks: the floor's total is the basket's prices and within the coins, the
+// checkout holds what the basket held, the live session eats the haul.
 #include "app/autoplay/Player.h"
+#include "core/DataCache.h"
 #include "core/DataManager.h"
 #include "core/SupermarketItemSO.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIImage.h"
+#include "live/CharacterCtrl.h"
+#include "live/LiveSessionPanel.h"
+#include "live/SupermarketItemMukbang.h"
 #include "meta/HomePanel.h"
 #include "modes/supermarket/BasketCtrl.h"
 #include "modes/supermarket/DoorPanel.h"
@@ -177,6 +184,67 @@ std::string PlayCheckout(Player& p, GameObject* root) {
         return "scan " + item->SO()->name;
     }
     return p.Wait();
+}
+
+namespace {
+bool HitsInside(Vec2 p, const GameObject* go) {
+    engine::Graphic* hit = engine::EventSystem::Raycast(p);
+    for (GameObject* g = hit ? hit->gameObject() : nullptr; g; g = g->Parent())
+        if (g == go) return true;
+    return false;
+}
+} // namespace
+
+std::string PlaySupermarketLive(Player& p, GameObject*) {
+    Driver& d = p.D();
+    auto* live = UIManager::As<LiveSessionPanel>(UIManager::Instance()->_supermarketLivePanel);
+    CharacterCtrl* streamer = live ? live->_character.Get() : nullptr;
+    if (!live || !streamer || live->IsResultsPending()) return p.Wait();
+    for (auto& h : live->TableItems()) {
+        auto* item = dynamic_cast<SupermarketItemMukbang*>(h.Get());
+        if (!item || item->IsDone() || !item->CanPick()) continue;
+        Vec2 from;
+        if (!CenterOf(item->gameObject(), from) || !HitsInside(from, item->gameObject())) continue;
+        // A sealed product only opens on its first touch.
+        if (!item->IsOpen()) {
+            d.Tap(from);
+            return "open " + item->Item()->name;
+        }
+        d.Note("feed " + item->Item()->name);
+        d.Press(from);
+        // A product lifted whole stays in the hand bite after bite: hold it at her mouth until
+        // it is gone. A utensil goes back after every bite: one bite per trip.
+        engine::Handle<SupermarketItemMukbang> held(item);
+        engine::Handle<CharacterCtrl> her(streamer);
+        const int step = item->CurStep();
+        const bool stays = item->GetToolCase() == ToolCase::Nothing;
+        p.Steer(
+            [held, step, stays]() -> std::optional<Vec2> {
+                if (!held || held->IsDone() || (!stays && held->CurStep() != step))
+                    return std::nullopt;
+                if (held->IsDrink()) {
+                    // Drinks are measured from the top of the held picture.
+                    engine::Vec2 corners[4];
+                    held->Tool()->Rect()->GetWorldCorners(corners);
+                    return (corners[1] + corners[2]) * 0.5f;
+                }
+                return held->Tool()->Rect()->WorldPosition();
+            },
+            [her] { return her ? her->MouthPosition() : Vec2{}; }, stays ? 40 : 25, 45);
+        d.Hold(0.2f);
+        d.Release();
+        return "feed " + item->Item()->name;
+    }
+    return p.Wait();
+}
+
+std::optional<std::string> CheckSupermarketLiveRun() {
+    const size_t n = DataCache::SupermarketItems.size();
+    if (DataCache::LiveStreamMode != LiveStreamMode::Mukbang || n == 0 ||
+        n > static_cast<size_t>(SupermarketPanel::MAX_BASKET))
+        return fmt::format("supermarket live stream with {} products in the haul, mode {}", n,
+                           static_cast<int>(DataCache::LiveStreamMode));
+    return std::nullopt;
 }
 
 std::optional<std::string> CheckSupermarketRun() {

@@ -2,6 +2,7 @@
 
 #include "modes/supermarket/DoorPanel.h"
 #include "modes/supermarket/PayPanel.h"
+#include "modes/supermarket/SupermarketLivePanel.h"
 #include "modes/supermarket/SupermarketPanel.h"
 #include "shell/ScreenOrder.h"
 #include "shell/UIManager.h"
@@ -10,6 +11,7 @@ void BuildSupermarketScreens(ScreenOrder& order) {
     UIManager& ui = order.ui();
     ui._supermarketPanel = order.Screen(SupermarketPanel::Build(order.canvas()));
     ui._payPanel = order.Screen(PayPanel::Build(order.canvas()));
+    ui._supermarketLivePanel = order.Screen(SupermarketLivePanel::Build(order.canvas()));
     // The doors cover the floor while the mode opens.
     ui.doorPanel = order.Screen(DoorPanel::Build(order.canvas()));
 }
