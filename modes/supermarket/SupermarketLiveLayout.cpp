@@ -1,5 +1,5 @@
 // The supermarket live session's layout: the shared live room with the session's coin counter,
-// and five product places along the front of the table, evenly spaced.
+// and five product places along the front of the table.
 #include "engine/ui/RectTransform.h"
 #include "live/LiveLayout.h"
 #include "live/SupermarketItemMukbang.h"
@@ -18,6 +18,11 @@ SupermarketLivePanel* SupermarketLivePanel::Build(engine::GameObject* canvas) {
     options.coinBar = true;
     live_layout::SessionFrame frame =
         live_layout::BuildSessionFrame(canvas, "SupermarketLivePanel", options);
+    // The player's coins top right, counting up as each product pays.
+    if (frame.coinBarHolder && !frame.coinBar) {
+        frame.coinBar = CoinBarCtrl::Build(frame.coinBarHolder, {1, 0.5f}, {0, 0}, 300, true);
+        engine::RectOf(frame.coinBar->gameObject())->SetPivot({1, 0.5f});
+    }
     auto* panel = frame.root->AddComponent<SupermarketLivePanel>();
     live_layout::WireSession(panel, frame);
     for (int i = 0; i < kPlaces; ++i) {
@@ -27,18 +32,6 @@ SupermarketLivePanel* SupermarketLivePanel::Build(engine::GameObject* canvas) {
         rt->SetAnchoredPosition({panel->_spacing * (i - (kPlaces - 1) / 2.0f), kFrontRow});
         rt->SetLocalScale(kPlaceScale);
         panel->_itemMukbangs.emplace_back(place);
-    }
-    if (frame.coinBarHolder) {
-        auto* bar = CoinBarCtrl::Build(frame.coinBarHolder, {1, 0.5f}, {0, 0}, 300, true);
-        engine::RectOf(bar->gameObject())->SetPivot({1, 0.5f});
-        engine::Handle<CoinBarCtrl> h(bar);
-        panel->_coinBarCtrl.AddCoin = [h](int32_t coin, float time) {
-            if (auto* b = h.Get()) b->AddCoin(coin, time);
-        };
-        panel->_coinBarCtrl.CoinIconPosition = [h] {
-            auto* b = h.Get();
-            return b ? b->CoinIconPosition() : engine::Vec2{0, 0};
-        };
     }
     return panel;
 }
