@@ -40,7 +40,7 @@ DoorPanel* DoorPanel::Build(GameObject* canvas) {
         auto* t1 = Node("Top", s, {0.5f, 0.5f}, {0, 22}, {190, 70});
         kit::Label(t1, top, 50, kit::Ink, TextAnchor::MiddleCenter, true)->SetBestFit(true, 24, 50);
         auto* t2 = Node("Bottom", s, {0.5f, 0.5f}, {0, -34}, {170, 44});
-        kit::Label(t2, bottom, 32, kit::Pink, TextAnchor::MiddleCenter, true)
+        kit::Label(t2, bottom, 32, engine::Color::Hex(0xD0607E), TextAnchor::MiddleCenter, true)
             ->SetBestFit(true, 18, 32);
     }
     ctrl->_leftDoor = engine::RectOf(left->gameObject());
@@ -51,11 +51,11 @@ DoorPanel* DoorPanel::Build(GameObject* canvas) {
                              TextAnchor::MiddleCenter, true, "Title");
     title->SetOutline(kit::Ink, 4);
     engine::RectOf(title->gameObject())->Stretch(40, 34, 40, 20);
-    auto* note = Picture("TapHint", door, "shop_tap_hint", {0.5f, 0}, {0, 300});
+    auto* note = Picture("TapHint", door, "shop_tap_hint", {0.5f, 0}, {0, 420});
     engine::RectOf(note->gameObject())->SetLocalScale(1.3f);
     kit::Label(note->gameObject(), "Tap to enter", 38, kit::Cream, TextAnchor::MiddleCenter, true)
         ->SetBestFit(true, 24, 38);
-    Picture("Hand", door, "hand_pointer", {0.5f, 0}, {150, 220});
+    Picture("Hand", door, "hand_pointer", {0.5f, 0}, {240, 330});
     panel->_doorCtrl = ctrl;
     return panel;
 }
