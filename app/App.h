@@ -9,6 +9,10 @@
 #include <optional>
 #include <string>
 
+namespace engine {
+class Scene;
+}
+
 namespace app {
 
 struct AppOptions {
@@ -34,6 +38,9 @@ struct AppOptions {
 };
 
 int Main(int argc, char** argv);
+
+// The game scene's builder (the screens of every mode), for demos that start inside it.
+void BuildGamePlayScene(engine::Scene& scene);
 
 // Modes that later parts of the game provide (autoplay, monkey, audit, bench scenes). Each returns
 // an exit code; unset ones report that the mode is not available.

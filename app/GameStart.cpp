@@ -10,6 +10,7 @@
 #include "meta/room/RoomScreens.h"
 #include "modes/canteen/CanteenScreens.h"
 #include "modes/cooking/CookingScreens.h"
+#include "modes/supermarket/SupermarketScreens.h"
 #include "services/Services.h"
 #include "shell/DataManagerComponent.h"
 #include "shell/Scenes.h"
@@ -27,13 +28,16 @@ constexpr ModeScreens kModes[] = {
     BuildHomeScreens,
     BuildRoomScreens,
     BuildCookingScreens,
+    BuildSupermarketScreens,
     BuildLiveScreens,
     BuildResultsScreens,
     BuildCanteenScreens,
 };
 // clang-format on
 
-void BuildGamePlayScene(engine::Scene&) {
+} // namespace
+
+void app::BuildGamePlayScene(engine::Scene&) {
     scenes::BuildGameManagers();
     UIManager* ui = scenes::BuildUICanvas();
     ScreenOrder order(*ui);
@@ -42,10 +46,12 @@ void BuildGamePlayScene(engine::Scene&) {
     scenes::FinishOverlays(ui);
 }
 
+namespace {
+
 void StartGame(const app::AppOptions& o) {
     services::ConfigureFromCommandLine(o.ads, o.remoteConfig);
     engine::SceneManager::Register(scenes::LoadingScene, scenes::BuildLoadingScene);
-    engine::SceneManager::Register(scenes::GamePlayScene, BuildGamePlayScene);
+    engine::SceneManager::Register(scenes::GamePlayScene, app::BuildGamePlayScene);
     engine::SceneManager::LoadScene(scenes::LoadingScene);
 }
 

@@ -10,6 +10,7 @@
 #include "core/DataCache.h"
 #include "core/DecorItemData.h"
 #include "core/MukbangItemData.h"
+#include "core/SupermarketItemData.h"
 #include "engine/core/FileSystem.h"
 #include "engine/sdl/EngineBoot.h"
 #include "engine/sdl/SdlBareDraw.h"
@@ -26,6 +27,7 @@
 #include "modes/canteen/CanteenLayout.h"
 #include "modes/canteen/CanteenLivePanel.h"
 #include "modes/canteen/CanteenManager.h"
+#include "modes/supermarket/SupermarketLivePanel.h"
 #include "shell/SceneSingletonRegistrar.h"
 #include "shell/Scenes.h"
 #include "shell/UIManager.h"
@@ -144,6 +146,20 @@ LiveSession CanteenSession(UIManager* ui) {
     return {live, ""};
 }
 
+// The supermarket session with a full basket: five products, boxed, with utensils, drinks and a
+// gacha dessert.
+LiveSession SupermarketSession(UIManager* ui) {
+    SupermarketItemData::ClearData();
+    ProductList items;
+    for (const char* name : {"CupNoodle", "ChiliChips", "ColaBottle", "Sandwich", "Macaron"})
+        if (auto item = SupermarketItemData::GetItem(name)) items.push_back(item);
+    if (items.size() != 5) return {nullptr, "the products are missing"};
+    SupermarketLivePanel* live = SupermarketLivePanel::Build(ui->gameObject());
+    ui->_supermarketLivePanel = live;
+    ui->ShowSupermarketLivePanel(items);
+    return {live, ""};
+}
+
 // The session of this benchmark, open and busy: built the first time, the others hidden.
 LiveSession& Open(Bench& b, SessionBuilder build) {
     static std::map<SessionBuilder, LiveSession> sessions;
@@ -235,6 +251,10 @@ BENCHMARK_CAPTURE(BM_LiveFrame, cooking, &CookingSession, "cooking")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LiveFrame, canteen, &CanteenSession, "canteen")
+    ->Iterations(300)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LiveFrame, supermarket, &SupermarketSession, "supermarket")
     ->Iterations(300)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -30,6 +30,15 @@ std::optional<std::string> CheckCanteenRun();
 GameObject* RoomHubButton();
 std::string PlayRoomDecor(Player&, GameObject*);
 std::optional<std::string> CheckRoomDecor();
+// SupermarketPlayer.cpp
+GameObject* SupermarketHubButton();
+std::string PlaySupermarketDoor(Player&, GameObject*);
+std::string PlaySupermarket(Player&, GameObject*);
+std::string PlayCheckout(Player&, GameObject*);
+std::optional<std::string> CheckSupermarketRun();
+std::optional<std::string> CheckCheckoutRun();
+std::string PlaySupermarketLive(Player&, GameObject*);
+std::optional<std::string> CheckSupermarketLiveRun();
 
 namespace {
 using UI = UIManager;
@@ -48,16 +57,18 @@ const ScreenRow kRows[] = {
     // A whole school-lunch day: door, tray, drink, its live session and its results.
     {"canteen", &UI::_canteenManager, PlayCanteen, 300, CheckCanteenRun, CanteenHubButton},
     {"room-decor", &UI::_roomDecorPanel, PlayRoomDecor, 90, CheckRoomDecor, RoomHubButton},
+    {"supermarket-live", &UI::_supermarketLivePanel, PlaySupermarketLive, 240,
+     CheckSupermarketLiveRun},
+    {"supermarket-door", &UI::doorPanel, PlaySupermarketDoor, 30},
+    {"checkout", &UI::_payPanel, PlayCheckout, 90, CheckCheckoutRun},
+    {"supermarket", &UI::_supermarketPanel, PlaySupermarket, 180, CheckSupermarketRun,
+     SupermarketHubButton},
     {"home", &UI::_homePanel, PlayHome},
     // Not played yet: autoplay stops when it lands on one of these.
     {"wardrobe", &UI::_decorPanel, nullptr},
     {"blind-bag", &UI::_blindShippingPanel, nullptr},
     {"blind-bag-live", &UI::_blindShippingLivePanel, nullptr},
-    {"supermarket", &UI::_supermarketPanel, nullptr},
-    {"checkout", &UI::_payPanel, nullptr},
-    {"supermarket-live", &UI::_supermarketLivePanel, nullptr},
     {"part-time-job", &UI::_partTimeJobPanel, nullptr},
-    {"supermarket-door", &UI::doorPanel, nullptr},
 };
 } // namespace
 
