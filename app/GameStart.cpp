@@ -7,6 +7,7 @@
 #include "live/LiveScreens.h"
 #include "live/results/ResultsScreens.h"
 #include "meta/HomeScreens.h"
+#include "meta/wardrobe/WardrobeScreens.h"
 #include "modes/canteen/CanteenScreens.h"
 #include "modes/cooking/CookingScreens.h"
 #include "services/Services.h"
@@ -20,10 +21,17 @@ namespace {
 // Every mode and meta folder, one registration each. Screens draw in this order (the hub first,
 // each later screen above the earlier ones); what a registration builds outside
 // ScreenOrder::Screen (popups, overlays) draws above every screen.
+// One registration a line, so each mode adds (and merges) one line.
+// clang-format off
 constexpr ModeScreens kModes[] = {
-    BuildHomeScreens,    BuildCookingScreens, BuildLiveScreens,
-    BuildResultsScreens, BuildCanteenScreens,
+    BuildHomeScreens,
+    BuildCookingScreens,
+    BuildLiveScreens,
+    BuildResultsScreens,
+    BuildCanteenScreens,
+    BuildWardrobeScreens,
 };
+// clang-format on
 
 void BuildGamePlayScene(engine::Scene&) {
     scenes::BuildGameManagers();

@@ -15,6 +15,7 @@
 #include "live/results/ResultsScreens.h"
 #include "meta/HomePanel.h"
 #include "meta/HomeScreens.h"
+#include "meta/wardrobe/WardrobeScreens.h"
 #include "modes/canteen/CanteenScreens.h"
 #include "modes/cooking/CookingScreens.h"
 #include "services/Services.h"
@@ -108,6 +109,7 @@ void BuildScene(engine::Scene&) {
     BuildCookingScreens(order);
     BuildResultsScreens(order);
     BuildCanteenScreens(order);
+    BuildWardrobeScreens(order);
     scenes::FinishOverlays(ui);
 }
 
