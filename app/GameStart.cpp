@@ -10,6 +10,7 @@
 #include "meta/wardrobe/WardrobeScreens.h"
 #include "modes/canteen/CanteenScreens.h"
 #include "modes/cooking/CookingScreens.h"
+#include "modes/parttime/PartTimeScreens.h"
 #include "services/Services.h"
 #include "shell/DataManagerComponent.h"
 #include "shell/Scenes.h"
@@ -30,6 +31,7 @@ constexpr ModeScreens kModes[] = {
     BuildResultsScreens,
     BuildCanteenScreens,
     BuildWardrobeScreens,
+    BuildPartTimeScreens,
 };
 // clang-format on
 

@@ -26,6 +26,14 @@ std::string PlayResults(Player&, GameObject*);
 GameObject* CanteenHubButton();
 std::string PlayCanteen(Player&, GameObject*);
 std::optional<std::string> CheckCanteenRun();
+// WardrobePlayer.cpp
+GameObject* WardrobeHubButton();
+std::string PlayWardrobe(Player&, GameObject*);
+std::optional<std::string> CheckWardrobeRun();
+// PartTimePlayer.cpp
+GameObject* PartTimeHubButton();
+std::string PlayPartTime(Player&, GameObject*);
+std::optional<std::string> CheckPartTimeRun();
 
 namespace {
 using UI = UIManager;
@@ -43,16 +51,17 @@ const ScreenRow kRows[] = {
     {"cooking-menu", &UI::_preCookingPanel, PlayCookingMenu, 90, nullptr, CookingHubButton},
     // A whole school-lunch day: door, tray, drink, its live session and its results.
     {"canteen", &UI::_canteenManager, PlayCanteen, 300, CheckCanteenRun, CanteenHubButton},
+    {"part-time-job", &UI::_partTimeJobPanel, PlayPartTime, 150, CheckPartTimeRun,
+     PartTimeHubButton},
+    {"wardrobe", &UI::_decorPanel, PlayWardrobe, 120, CheckWardrobeRun, WardrobeHubButton},
     {"home", &UI::_homePanel, PlayHome},
     // Not played yet: autoplay stops when it lands on one of these.
-    {"wardrobe", &UI::_decorPanel, nullptr},
     {"room-decor", &UI::_roomDecorPanel, nullptr},
     {"blind-bag", &UI::_blindShippingPanel, nullptr},
     {"blind-bag-live", &UI::_blindShippingLivePanel, nullptr},
     {"supermarket", &UI::_supermarketPanel, nullptr},
     {"checkout", &UI::_payPanel, nullptr},
     {"supermarket-live", &UI::_supermarketLivePanel, nullptr},
-    {"part-time-job", &UI::_partTimeJobPanel, nullptr},
     {"supermarket-door", &UI::doorPanel, nullptr},
 };
 } // namespace

@@ -18,6 +18,7 @@
 #include "meta/wardrobe/WardrobeScreens.h"
 #include "modes/canteen/CanteenScreens.h"
 #include "modes/cooking/CookingScreens.h"
+#include "modes/parttime/PartTimeScreens.h"
 #include "services/Services.h"
 #include "shell/DataManagerComponent.h"
 #include "shell/Scenes.h"
@@ -110,6 +111,7 @@ void BuildScene(engine::Scene&) {
     BuildResultsScreens(order);
     BuildCanteenScreens(order);
     BuildWardrobeScreens(order);
+    BuildPartTimeScreens(order);
     scenes::FinishOverlays(ui);
 }
 

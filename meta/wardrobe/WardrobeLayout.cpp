@@ -1,4 +1,5 @@
 // The wardrobe's layout: the sheet, its kind tabs, the item cell and the list.
+#include "core/ContentNeeds.h"
 #include "engine/core/AssetStore.h"
 #include "engine/core/Sprite.h"
 #include "engine/skeleton/SkeletonData.h"
@@ -131,6 +132,17 @@ const Tab kTabs[] = {
     {TypeItemDecor::bg, "BgTab", "Room", "room_stream", "pink"},
     {TypeItemDecor::pet, "PetTab", "Pet", "pet_icon_cat", "sky"},
 };
+
+[[maybe_unused]] const bool kNeeds = ContentNeeds::Register([] {
+    const std::string who = "DecorPanel";
+    for (const char* s : {"panel", "slot_frame", "slot_highlight", "coin", "ad_badge", "icon_check",
+                          "button_pill_pink", "button_pill_yellow", "button_pill_mint",
+                          "button_pill_sky", "close_x"})
+        ContentNeeds::Sprite(s, who);
+    for (const Tab& t : kTabs)
+        ContentNeeds::Sprite(t.icon, who);
+    ContentNeeds::Animation("streamer", "Idle", who);
+});
 
 } // namespace
 
