@@ -17,7 +17,9 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 class DataManager;
@@ -83,4 +85,5 @@ private:
     std::array<std::shared_ptr<const DataItemDecor>, 6> _catalogues;
     std::array<std::optional<int32_t>, 6> _preview;
     DataManager* _data = nullptr;
+    mutable std::set<std::pair<int32_t, int32_t>> _unknownWarned;
 };

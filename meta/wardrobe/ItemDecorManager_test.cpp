@@ -55,6 +55,7 @@ TEST_F(ItemDecorManagerTest, UnknownEquippedIdIsSkippedWithAWarning) {
     const ItemDecorData* shown = Decor().EquippedItem(T::body);
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->name, "body/0");
+    Decor().EquippedItem(T::body); // a redraw says it no more
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
 }
