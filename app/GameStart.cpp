@@ -8,8 +8,10 @@
 #include "live/results/ResultsScreens.h"
 #include "meta/HomeScreens.h"
 #include "meta/room/RoomScreens.h"
+#include "meta/wardrobe/WardrobeScreens.h"
 #include "modes/canteen/CanteenScreens.h"
 #include "modes/cooking/CookingScreens.h"
+#include "modes/parttime/PartTimeScreens.h"
 #include "modes/supermarket/SupermarketScreens.h"
 #include "services/Services.h"
 #include "shell/DataManagerComponent.h"
@@ -22,7 +24,7 @@ namespace {
 // Every mode and meta folder, one registration each. Screens draw in this order (the hub first,
 // each later screen above the earlier ones); what a registration builds outside
 // ScreenOrder::Screen (popups, overlays) draws above every screen.
-// One registration a line:
+// One registration a line, so each mode adds (and merges) one line.
 // clang-format off
 constexpr ModeScreens kModes[] = {
     BuildHomeScreens,
@@ -32,6 +34,8 @@ constexpr ModeScreens kModes[] = {
     BuildLiveScreens,
     BuildResultsScreens,
     BuildCanteenScreens,
+    BuildWardrobeScreens,
+    BuildPartTimeScreens,
 };
 // clang-format on
 

@@ -1,10 +1,15 @@
 #include "live/DecorItem.h"
 
+#include "engine/core/Sprite.h"
+#include "engine/skeleton/SkeletonData.h"
 #include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
 #include "shell/ItemDecorManager.h"
 #include "shell/Observer.h"
 #include "ui/FitToScreen.h"
+
+#include <vector>
 
 DecorItem* DecorItem::AddTo(engine::GameObject* go, TypeItemDecor type) {
     if (!go) return nullptr;
@@ -13,6 +18,39 @@ DecorItem* DecorItem::AddTo(engine::GameObject* go, TypeItemDecor type) {
     d->FindParts();
     d->ChangeSkin();
     return d;
+}
+
+int DecorItem::DressTree(engine::GameObject* root) {
+    if (!root) return 0;
+    int added = 0;
+    std::vector<engine::SkeletonGraphic*> skeletons;
+    root->GetComponentsInChildren(skeletons, true);
+    for (auto* g : skeletons) {
+        const auto& data = g->SkeletonDataShared();
+        auto* go = g->gameObject();
+        if (!data || data->Name != "streamer" || go->GetComponent<DecorItem>() ||
+            go->GetComponent<KeepsOwnLook>())
+            continue;
+        AddTo(g->gameObject(), TypeItemDecor::body);
+        ++added;
+    }
+    std::vector<engine::UIImage*> images;
+    root->GetComponentsInChildren(images, true);
+    for (auto* img : images) {
+        const auto& sprite = img->GetSprite();
+        if (!sprite || img->gameObject()->GetComponent<DecorItem>()) continue;
+        // Only the full pictures: icons of the room elsewhere (a button face) stay as drawn.
+        auto* rt = engine::RectOf(img->gameObject());
+        if (!rt || rt->LocalRect().w < 1000) continue;
+        if (sprite->name == "room_stream")
+            AddTo(img->gameObject(), TypeItemDecor::bg);
+        else if (sprite->name == "table_top")
+            AddTo(img->gameObject(), TypeItemDecor::table);
+        else
+            continue;
+        ++added;
+    }
+    return added;
 }
 
 void DecorItem::Awake() {

@@ -14,6 +14,9 @@ class UIImage;
 class SkeletonGraphic;
 } // namespace engine
 
+// Marks a skeleton that shows someone other than the streamer (a customer): DressTree leaves it.
+class KeepsOwnLook : public engine::Component {};
+
 class DecorItem : public engine::Component {
 public:
     static constexpr const char* CombinedSkin = "character-combined";
@@ -25,6 +28,11 @@ public:
 
     // Adds a DecorItem of that kind to the object (found pieces wired) and draws it.
     static DecorItem* AddTo(engine::GameObject* go, TypeItemDecor type);
+    // Puts a DecorItem on every place under root that shows the wardrobe and has none yet: each
+    // streamer skeleton (but those that keep their own look), and each screen-wide picture of the
+    // streaming room or table as the layouts draw them ("room_stream", "table_top"). Returns how
+    // many were added.
+    static int DressTree(engine::GameObject* root);
     void ChangeSkin();
     void OnBuyDecorItem();
 

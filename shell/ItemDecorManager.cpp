@@ -130,9 +130,11 @@ const ItemDecorData* ItemDecorManager::Resolve(TypeItemDecor type,
     if (!c) return nullptr;
     if (id) {
         if (const ItemDecorData* d = c->Find(*id)) return d;
-        engine::Log::Warning("[ItemDecorManager] {0} {1} is not in the catalogue; wearing the "
-                             "default",
-                             ToString(type), *id);
+        // Said once per item: every place that redraws would repeat it.
+        if (_unknownWarned.insert({static_cast<int32_t>(type), *id}).second)
+            engine::Log::Warning("[ItemDecorManager] {0} {1} is not in the catalogue; wearing "
+                                 "the default",
+                                 ToString(type), *id);
     }
     return c->Default();
 }

@@ -23,7 +23,9 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 class DataManager;
@@ -139,4 +141,5 @@ private:
     RoomDecor::RoomCatalogues _roomCatalogues;
     std::array<std::optional<int32_t>, 6> _preview;
     DataManager* _data = nullptr;
+    mutable std::set<std::pair<int32_t, int32_t>> _unknownWarned;
 };

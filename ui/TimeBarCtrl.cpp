@@ -1,6 +1,7 @@
 #include "ui/TimeBarCtrl.h"
 
 #include "engine/core/Time.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/tween/TweenVerbs.h"
 #include "engine/ui/RectTransform.h"
 
@@ -16,6 +17,12 @@ void TimeBarCtrl::SetCurrentValue(float value) {
 
 bool TimeBarCtrl::Init(int32_t maxValue) {
     if (!_fill) return false;
+    // A bar that ran out swelled and hid itself: set up again it is back at its own size, and a
+    // run-out still finishing no longer hides it.
+    if (auto* rt = engine::RectOf(gameObject())) {
+        engine::TweenManager::Kill(rt);
+        rt->SetLocalScale(1);
+    }
     gameObject()->SetActive(true);
     SetMaxValue(static_cast<float>(maxValue));
     SetCurrentValue(static_cast<float>(maxValue));

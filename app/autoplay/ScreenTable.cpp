@@ -39,6 +39,14 @@ std::optional<std::string> CheckSupermarketRun();
 std::optional<std::string> CheckCheckoutRun();
 std::string PlaySupermarketLive(Player&, GameObject*);
 std::optional<std::string> CheckSupermarketLiveRun();
+// WardrobePlayer.cpp
+GameObject* WardrobeHubButton();
+std::string PlayWardrobe(Player&, GameObject*);
+std::optional<std::string> CheckWardrobeRun();
+// PartTimePlayer.cpp
+GameObject* PartTimeHubButton();
+std::string PlayPartTime(Player&, GameObject*);
+std::optional<std::string> CheckPartTimeRun();
 
 namespace {
 using UI = UIManager;
@@ -63,12 +71,13 @@ const ScreenRow kRows[] = {
     {"checkout", &UI::_payPanel, PlayCheckout, 90, CheckCheckoutRun},
     {"supermarket", &UI::_supermarketPanel, PlaySupermarket, 180, CheckSupermarketRun,
      SupermarketHubButton},
+    {"part-time-job", &UI::_partTimeJobPanel, PlayPartTime, 150, CheckPartTimeRun,
+     PartTimeHubButton},
+    {"wardrobe", &UI::_decorPanel, PlayWardrobe, 120, CheckWardrobeRun, WardrobeHubButton},
     {"home", &UI::_homePanel, PlayHome},
     // Not played yet: autoplay stops when it lands on one of these.
-    {"wardrobe", &UI::_decorPanel, nullptr},
     {"blind-bag", &UI::_blindShippingPanel, nullptr},
     {"blind-bag-live", &UI::_blindShippingLivePanel, nullptr},
-    {"part-time-job", &UI::_partTimeJobPanel, nullptr},
 };
 } // namespace
 

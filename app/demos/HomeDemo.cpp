@@ -16,8 +16,10 @@
 #include "meta/HomePanel.h"
 #include "meta/HomeScreens.h"
 #include "meta/room/RoomScreens.h"
+#include "meta/wardrobe/WardrobeScreens.h"
 #include "modes/canteen/CanteenScreens.h"
 #include "modes/cooking/CookingScreens.h"
+#include "modes/parttime/PartTimeScreens.h"
 #include "services/Services.h"
 #include "shell/DataManagerComponent.h"
 #include "shell/Scenes.h"
@@ -110,6 +112,8 @@ void BuildScene(engine::Scene&) {
     BuildCookingScreens(order);
     BuildResultsScreens(order);
     BuildCanteenScreens(order);
+    BuildWardrobeScreens(order);
+    BuildPartTimeScreens(order);
     scenes::FinishOverlays(ui);
 }
 

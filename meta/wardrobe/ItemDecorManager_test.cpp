@@ -4,6 +4,7 @@
 
 #include "core/DataManager.h"
 #include "engine/core/Log.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
 
 #include <nlohmann/json.hpp>
@@ -54,6 +55,7 @@ TEST_F(ItemDecorManagerTest, UnknownEquippedIdIsSkippedWithAWarning) {
     const ItemDecorData* shown = Decor().EquippedItem(T::body);
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->name, "body/0");
+    Decor().EquippedItem(T::body); // a redraw says it no more
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
 }
@@ -120,6 +122,31 @@ TEST_F(ItemDecorManagerTest, TableAndRoomPicturesFollowWhatIsWorn) {
     Data().Savegame().SkinSavegames.EquippedTable.reset();
     table->ChangeSkin();
     EXPECT_EQ(table->image.Get()->GetSprite()->name, "table_top");
+}
+
+TEST_F(ItemDecorManagerTest, DressTreeDressesEveryStreamerAndFullPictureButNoOther) {
+    auto* root = engine::NewUIObject("Screens", canvas);
+    auto* her = engine::NewUIObject("Streamer", root);
+    her->AddComponent<engine::SkeletonGraphic>()->SetSkeletonData(std::string("streamer"));
+    auto* guest = engine::NewUIObject("Customer", root);
+    guest->AddComponent<engine::SkeletonGraphic>()->SetSkeletonData(std::string("streamer"));
+    guest->AddComponent<KeepsOwnLook>();
+    auto picture = [&](const char* name, const char* sprite, engine::Vec2 size) {
+        auto* go = engine::NewUIObject(name, root);
+        engine::RectOf(go)->SetSizeDelta(size);
+        go->AddComponent<engine::UIImage>()->SetSprite(std::string(sprite));
+        return go;
+    };
+    auto* room = picture("Room", "room_stream", {1080, 1920});
+    auto* table = picture("Table", "table_top", {1080, 640});
+    auto* icon = picture("RoomIcon", "room_stream", {120, 120});
+    EXPECT_EQ(DecorItem::DressTree(root), 3);
+    EXPECT_NE(her->GetComponent<DecorItem>(), nullptr);
+    EXPECT_EQ(guest->GetComponent<DecorItem>(), nullptr);
+    EXPECT_EQ(room->GetComponent<DecorItem>()->type, T::bg);
+    EXPECT_EQ(table->GetComponent<DecorItem>()->type, T::table);
+    EXPECT_EQ(icon->GetComponent<DecorItem>(), nullptr);
+    EXPECT_EQ(DecorItem::DressTree(root), 0) << "once is enough";
 }
 
 struct BadCatalogue {

@@ -4,9 +4,14 @@
 #include "engine/core/Sprite.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/skeleton/SkeletonLoader.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIImage.h"
 #include "live/DecorItem.h"
 #include "shell/GameTest.h"
 #include "shell/ItemDecorManager.h"
+#include "shell/NotifyCtrl.h"
+#include "shell/Scenes.h"
+#include "shell/UIManager.h"
 
 #include <string>
 
@@ -29,6 +34,17 @@ protected:
         go->AddComponent<SceneSingletonRegistrar>();
         go->AddComponent<ItemDecorManager>();
         go->SetActive(true);
+        ui = canvas->AddComponent<UIManager>();
+        ui->_notifyCtrl = scenes::BuildNotify(canvas);
+    }
+
+    // The toast shown since the last call ("" when none).
+    std::string TakeToast() {
+        auto* n = ui->Notify();
+        std::string text = n->gameObject()->ActiveSelf() ? n->_message->GetText() : "";
+        n->gameObject()->SetActive(false);
+        n->_message->SetText("");
+        return text;
     }
 
     ItemDecorManager& Decor() { return *ItemDecorManager::Instance(); }
@@ -45,4 +61,6 @@ protected:
         engine::Slot* s = d->skeleton.Get()->GetSkeleton().FindSlot(slot);
         return s && s->Attachment ? s->Attachment->Sprite : std::string();
     }
+
+    UIManager* ui = nullptr;
 };

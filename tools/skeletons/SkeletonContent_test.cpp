@@ -77,6 +77,25 @@ const std::vector<std::string> kHair = CatalogueNames("hair");
 const std::vector<std::string> kBody = CatalogueNames("body");
 const std::vector<std::string> kHats = CatalogueNames("hat");
 
+// Every picture a wardrobe catalogue names (list icons, table and room pictures) is a sprite.
+TEST(StreamerWardrobe, EveryCataloguePictureIsInTheAtlas) {
+    const auto& sprites = AtlasSprites();
+    ASSERT_FALSE(sprites.empty());
+    for (const char* kind : {"hair", "body", "hat", "table", "bg", "pet"}) {
+        auto text = FileSystem::ReadFile(std::string(NOMCAST_SOURCE_DIR) + "/assets/SO/ItemDecor/" +
+                                         kind + ".json");
+        ASSERT_TRUE(text) << kind;
+        auto j = nlohmann::json::parse(*text, nullptr, false);
+        ASSERT_TRUE(j.is_object()) << kind;
+        for (auto& row : j["dataSkin"])
+            for (const char* field : {"icon", "sprite"}) {
+                std::string name = row.value(field, std::string());
+                if (name.empty()) continue;
+                EXPECT_TRUE(sprites.count(name)) << kind << " " << field << ": " << name;
+            }
+    }
+}
+
 TEST(StreamerWardrobe, CataloguesListTheLooksWithNoHatFirst) {
     EXPECT_FALSE(kHair.empty());
     EXPECT_FALSE(kBody.empty());
