@@ -143,7 +143,7 @@ FoodChoiceItem* Choice(GameObject* row, int i) {
     const std::string who = "PartTimeJobPanel";
     for (const char* f : kFoods)
         ContentNeeds::Sprite(f, who);
-    for (const char* s : {"shop_backdrop", "shop_counter", "order_bubble", "order_bubble_tail",
+    for (const char* s : {"shop_backdrop", "parttime_counter", "order_bubble", "order_bubble_tail",
                           "order_arrow", "vip_star", "icon_check", "close_x", "icon_timer",
                           "icon_gear", "progress_back", "progress_fill", "speech_bubble"})
         ContentNeeds::Sprite(s, who);
@@ -194,7 +194,7 @@ PartTimeJobPanel* PartTimeJobPanel::Build(GameObject* canvas) {
     who->SetActive(false);
 
     auto* counter = kit::Node("Counter", root, {0.5f, 0}, {0, 150}, {1120, 747}, {0.5f, 0});
-    Art(counter, "shop_counter")->SetPreserveAspect(false);
+    Art(counter, "parttime_counter")->SetPreserveAspect(false);
 
     // The order bubble over her head.
     auto* bubble = kit::Node("OrderPanel", root, {0.5f, 0.5f}, {40, 590}, {640, 230});

@@ -155,7 +155,7 @@ def bubble_tail():
 def outputs():
     return {
         "shop_backdrop": backdrop(),
-        "shop_counter": counter(),
+        "parttime_counter": counter(),
         "order_arrow": arrow(),
         "vip_star": vip_badge(),
         "order_bubble": bubble(),
