@@ -7,6 +7,7 @@
 #include "live/LiveScreens.h"
 #include "live/results/ResultsScreens.h"
 #include "meta/HomeScreens.h"
+#include "modes/blindbag/BlindBagScreens.h"
 #include "modes/canteen/CanteenScreens.h"
 #include "modes/cooking/CookingScreens.h"
 #include "services/Services.h"
@@ -21,8 +22,8 @@ namespace {
 // each later screen above the earlier ones); what a registration builds outside
 // ScreenOrder::Screen (popups, overlays) draws above every screen.
 constexpr ModeScreens kModes[] = {
-    BuildHomeScreens,    BuildCookingScreens, BuildLiveScreens,
-    BuildResultsScreens, BuildCanteenScreens,
+    BuildHomeScreens, BuildCookingScreens, BuildBlindBagScreens,
+    BuildLiveScreens, BuildResultsScreens, BuildCanteenScreens,
 };
 
 void BuildGamePlayScene(engine::Scene&) {

@@ -15,6 +15,7 @@
 #include "live/results/ResultsScreens.h"
 #include "meta/HomePanel.h"
 #include "meta/HomeScreens.h"
+#include "modes/blindbag/BlindBagScreens.h"
 #include "modes/canteen/CanteenScreens.h"
 #include "modes/cooking/CookingScreens.h"
 #include "services/Services.h"
@@ -106,6 +107,7 @@ void BuildScene(engine::Scene&) {
     ScreenOrder order(*ui);
     BuildHomeScreens(order);
     BuildCookingScreens(order);
+    BuildBlindBagScreens(order);
     BuildResultsScreens(order);
     BuildCanteenScreens(order);
     scenes::FinishOverlays(ui);

@@ -49,7 +49,7 @@ engine::Button* IconButton(const std::string& name, GameObject* parent, const st
 ShippingSlot* Slot(int i, GameObject* page) {
     static const char* const kColours[] = {"sky", "pink", "mint"};
     auto* card =
-        kit::Panel("Slot" + std::to_string(i), page, {0.5f, 1}, {0, -520 - i * 330.0f}, {940, 300});
+        kit::Panel("Slot" + std::to_string(i), page, {0.5f, 1}, {0, -505 - i * 300.0f}, {940, 280});
     auto* slot = card->AddComponent<ShippingSlot>();
     slot->_icon = Img("Icon", card, {-330, 0}, {190, 253}, "blind_bag_main");
     slot->_name = Caption("Name", card, {0.5f, 0.5f}, {-20, 62}, {380, 80}, "", 50, kit::Ink,
@@ -74,14 +74,14 @@ ShippingSlot* Slot(int i, GameObject* page) {
 void PickPage(BlindShippingPanel* panel, GameObject* page) {
     for (int i = 0; i < 3; ++i)
         panel->_slots.emplace_back(Slot(i, page));
-    auto* cart = kit::Panel("CartBar", page, {0.5f, 0}, {0, 520}, {940, 200});
+    auto* cart = kit::Panel("CartBar", page, {0.5f, 0}, {0, 505}, {940, 190});
     Img("Cart", cart, {-380, 0}, {110, 100}, "shop_cart");
     Img("Coin", cart, {-250, 0}, {80, 80}, "coin");
     panel->_totalTxt = Caption("Total", cart, {0.5f, 0.5f}, {-110, 0}, {200, 100}, "0", 70,
                                kit::Ink, TextAnchor::MiddleLeft);
-    Caption("BagsLabel", cart, {0.5f, 0.5f}, {200, 34}, {360, 60}, "Bags", 40, kit::SoftInk);
+    Caption("BagsLabel", cart, {0.5f, 0.5f}, {200, 44}, {360, 64}, "Bags", 40, kit::SoftInk);
     panel->_goodsNumTxt =
-        Caption("GoodsNum", cart, {0.5f, 0.5f}, {200, -30}, {360, 80}, "0/5", 66, kit::Pink);
+        Caption("GoodsNum", cart, {0.5f, 0.5f}, {200, -28}, {360, 100}, "0/5", 66, kit::Pink);
     auto* pay =
         kit::PillButton("PayBtn", page, "yellow", {0.5f, 0}, {0, 320}, {640, 180}, "Pay", 76);
     panel->_payBtn = pay;

@@ -161,6 +161,8 @@ void BlindShippingPanel::RefreshCart(ShippingSlot* slot, BlindType kind) {
 
 void BlindShippingPanel::OnPressPayBtn() {
     if (_curScreen != ShipScreen::Pick || _blindBuys.empty()) return;
+    // Without the live stream in this build the bags would be paid for and never opened.
+    if (auto* ui = UI(); !ui || !ui->_blindShippingLivePanel.Get()) return Toast("Comming soon");
     auto* data = Data();
     if (!data || !data->TakeCoin(_curTotalPrice)) return;
     Deliver();
@@ -190,9 +192,10 @@ engine::Routine BlindShippingPanel::Delivery() {
 }
 
 void BlindShippingPanel::HandOver(BlindItems items) {
-    if (items.empty()) {
-        // Only a broken catalogue gets here (the cart never takes a bag its kind cannot fill):
-        // give the coins back rather than open a stream with nothing on the table.
+    auto* ui = UI();
+    if (items.empty() || !ui || !ui->_blindShippingLivePanel.Get()) {
+        // Only a broken catalogue (the cart never takes a bag its kind cannot fill) or a live
+        // stream gone missing gets here: give the coins back rather than strand the player.
         engine::Log::Error("Blind-bag order drew no items; {0} coins returned", _curTotalPrice);
         if (auto* d = Data()) d->AddCoin(_curTotalPrice);
         return ShowOuttro(nullptr);

@@ -171,6 +171,16 @@ TEST_F(ShippingTest, PayWithCoinsSpentMeanwhileDoesNothing) {
     EXPECT_EQ(Data().CurrencySavegame().CoinsAmount, 50);
 }
 
+TEST_F(ShippingTest, WithoutTheLiveStreamPayRefusesAndKeepsTheCoins) {
+    ui->_blindShippingLivePanel = {};
+    Open();
+    Slot(1)->OnAddPressed();
+    ASSERT_TRUE(panel->_payBtn->Press());
+    EXPECT_EQ(Toast(), "Comming soon");
+    EXPECT_EQ(panel->CurScreen(), ShipScreen::Pick);
+    EXPECT_EQ(Data().CurrencySavegame().CoinsAmount, 1000);
+}
+
 TEST_F(ShippingTest, CloseFadesOutAndLeavesHomeShown) {
     Open();
     ASSERT_TRUE(panel->_xBtn->Press());

@@ -25,7 +25,7 @@ W = 7  # outline width
 LOOKS = {
     "blindbox_1": ("main", "#ff9ec4", "#f77fa9", "#ffd0e1"),
     "blindbox_2": ("drink", "#9fd8f7", "#6fc0ee", "#d6f0fd"),
-    "blindbox_3": ("side", "#a8e6c9", "#7fd4ad", "#daf6e8"),
+    "blindbox_3": ("side", "#ffd86b", "#e9b441", "#fff3c4"),
 }
 
 

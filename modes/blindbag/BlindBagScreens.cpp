@@ -1,0 +1,10 @@
+#include "modes/blindbag/BlindBagScreens.h"
+
+#include "modes/blindbag/BlindShippingPanel.h"
+#include "shell/ScreenOrder.h"
+#include "shell/UIManager.h"
+
+void BuildBlindBagScreens(ScreenOrder& order) {
+    UIManager& ui = order.ui();
+    ui._blindShippingPanel = order.Screen(BuildBlindShippingPanel(order.canvas()));
+}
