@@ -1,12 +1,11 @@
 #pragma once
-// Shared by the blind-bag tests: the game's managers on a fresh save (MetaTest), the skeleton
-// loader, a screen manager with a toast, a stand-in home and a stand-in live stream that records
-// the haul it was handed. Header-only; only the tests include it.
+// Shared by the blind-bag tests: whole screens on the game's managers and a fresh save, the
+// skeletons, a screen manager with a toast, a stand-in home and a stand-in live stream that
+// records the haul it was handed. Header-only; only the tests include it.
 #include "core/BlindItemListSO.h"
-#include "engine/skeleton/SkeletonLoader.h"
 #include "engine/ui/Text.h"
 #include "live/ItemMukbang.h"
-#include "meta/MetaTest.h"
+#include "shell/GameTest.h"
 #include "shell/NotifyCtrl.h"
 #include "shell/Scenes.h"
 #include "shell/UIManager.h"
@@ -38,12 +37,17 @@ struct StubLive : engine::Component, IScreen, IProductsScreen {
     void ShowPanel(const ProductList& items) override { shown.push_back(items); }
 };
 
-class BlindBagTest : public MetaTest {
+class BlindBagTest : public GameTest {
 protected:
+    static Setup WithSkeletons() {
+        Setup s = Screens();
+        s.skeletons = true;
+        s.screenManager = true;
+        return s;
+    }
+    BlindBagTest() : GameTest(WithSkeletons()) {}
     void SetUp() override {
-        MetaTest::SetUp();
-        engine::SkeletonLoader::Register();
-        ui = canvas->AddComponent<UIManager>();
+        GameTest::SetUp();
         ui->_notifyCtrl = scenes::BuildNotify(canvas);
         auto* home = engine::NewUIObject("HomePanel", canvas);
         ui->_homePanel = homeStub = home->AddComponent<StubHome>();
@@ -55,8 +59,7 @@ protected:
     }
     void TearDown() override {
         ItemMukbang::BlockPick = false;
-        DataCache::Reset();
-        MetaTest::TearDown();
+        GameTest::TearDown();
     }
 
     std::string Toast() const {
@@ -69,7 +72,6 @@ protected:
         return nullptr;
     }
 
-    UIManager* ui = nullptr;
     StubHome* homeStub = nullptr;
     StubLive* liveStub = nullptr;
     std::optional<BlindItemListSO> items;
