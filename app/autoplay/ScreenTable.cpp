@@ -20,6 +20,10 @@ std::optional<std::string> CheckCompletedRun();
 // LivePlayer.cpp
 std::string PlayCookingLive(Player&, GameObject*);
 std::optional<std::string> CheckCookingLiveRun();
+// BlindBagPlayer.cpp
+GameObject* BlindBagHubButton();
+std::string PlayBlindShipping(Player&, GameObject*);
+std::optional<std::string> CheckBlindShippingRun();
 // ResultsPlayer.cpp
 std::string PlayResults(Player&, GameObject*);
 // CanteenPlayer.cpp
@@ -43,11 +47,12 @@ const ScreenRow kRows[] = {
     {"cooking-menu", &UI::_preCookingPanel, PlayCookingMenu, 90, nullptr, CookingHubButton},
     // A whole school-lunch day: door, tray, drink, its live session and its results.
     {"canteen", &UI::_canteenManager, PlayCanteen, 300, CheckCanteenRun, CanteenHubButton},
+    {"blind-bag", &UI::_blindShippingPanel, PlayBlindShipping, 60, CheckBlindShippingRun,
+     BlindBagHubButton},
     {"home", &UI::_homePanel, PlayHome},
     // Not played yet: autoplay stops when it lands on one of these.
     {"wardrobe", &UI::_decorPanel, nullptr},
     {"room-decor", &UI::_roomDecorPanel, nullptr},
-    {"blind-bag", &UI::_blindShippingPanel, nullptr},
     {"blind-bag-live", &UI::_blindShippingLivePanel, nullptr},
     {"supermarket", &UI::_supermarketPanel, nullptr},
     {"checkout", &UI::_payPanel, nullptr},
