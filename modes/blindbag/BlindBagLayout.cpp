@@ -45,6 +45,8 @@ BlindBag* BuildBlindBag(GameObject* parent) {
     strip->AddComponent<engine::UIImage>()->SetColor(engine::Color::White().WithAlpha(0));
     bag->_inputDetector = engine::RectOf(strip);
     bag->dragThreshold = TearLength;
+    // Where a pull ends that tears the bag open (the hint hand's goal; scripts drag to it).
+    kit::Node("TearEnd", root, {0.5f, 0.5f}, {0, StripY - TearLength - 60}, {20, 20});
 
     auto* hint = kit::Node("Hint", root, {0.5f, 0.5f}, {0, StripY}, {10, 10});
     bag->_tutHolder = hint;

@@ -88,17 +88,17 @@ void PickPage(BlindShippingPanel* panel, GameObject* page) {
 }
 
 void WaitPage(BlindShippingPanel* panel, GameObject* page) {
-    auto* card = kit::Panel("ShipCard", page, {0.5f, 0.5f}, {0, 80}, {1020, 820});
-    auto* scene = kit::Node("Shipping", card, {0.5f, 0.5f}, {0, -330}, {10, 10});
+    auto* card = kit::Panel("ShipCard", page, {0.5f, 0.5f}, {0, 140}, {1040, 620});
+    auto* scene = kit::Node("Shipping", card, {0.5f, 0.5f}, {0, -282}, {10, 10});
     auto* g = scene->AddComponent<engine::SkeletonGraphic>();
     g->SetFit(engine::SkeletonFit::None);
     g->SetRaycastTarget(false);
     if (engine::AssetStore::Has<engine::SkeletonData>("blindbag/shipping"))
         g->SetSkeletonData("blindbag/shipping");
     panel->_shipAnimWait = g;
-    Caption("OnTheWay", page, {0.5f, 0.5f}, {0, -480}, {960, 120}, "On the way...", 80, kit::Pink)
+    Caption("OnTheWay", page, {0.5f, 0.5f}, {0, -290}, {960, 120}, "On the way...", 80, kit::Pink)
         ->SetOutline(kit::Ink, 6);
-    Caption("Hint", page, {0.5f, 0.5f}, {0, -590}, {960, 80}, "Your surprise bags are coming!", 46,
+    Caption("Hint", page, {0.5f, 0.5f}, {0, -400}, {960, 80}, "Your surprise bags are coming!", 46,
             kit::Ink);
 }
 
