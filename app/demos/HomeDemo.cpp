@@ -110,6 +110,16 @@ void BuildScene(engine::Scene&) {
     BuildBlindBagScreens(order);
     BuildResultsScreens(order);
     BuildCanteenScreens(order);
+    // Where a script's finger goes to feed the blind-bag stream's streamer: a held item sits
+    // 120 above the finger.
+    if (auto* live = dynamic_cast<LiveSessionPanel*>(ui->_blindShippingLivePanel.Get()))
+        if (auto* streamer = live->_character.Get()) {
+            auto* spot = engine::NewUIObject("FeedSpot", streamer->mPoint()->gameObject());
+            engine::RectOf(spot)->Place({0.5f, 0.5f}, {0, -120}, {20, 20});
+            // A drink goes to her lips by its rim: the finger holds it lower.
+            auto* drink = engine::NewUIObject("DrinkSpot", streamer->mPoint()->gameObject());
+            engine::RectOf(drink)->Place({0.5f, 0.5f}, {0, -280}, {20, 20});
+        }
     scenes::FinishOverlays(ui);
 }
 

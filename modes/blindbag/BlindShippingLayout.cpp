@@ -109,14 +109,14 @@ void CompletePage(GameObject* page) {
         .SetLoops(-1, engine::LoopType::Incremental)
         .SetEase(engine::Ease::Linear)
         .SetLink(rays->gameObject());
-    Img("Parcel", page, {0, 40}, {560, 564}, "blind_box");
+    Img("Parcel", page, {0, 20}, {520, 524}, "blind_box");
     const char* const bags[] = {"blind_bag_drink", "blind_bag_main", "blind_bag_side"};
     for (int i = 0; i < 3; ++i)
-        Img(std::string("Bag") + std::to_string(i), page, {-300.0f + i * 300, -330}, {200, 266},
+        Img(std::string("Bag") + std::to_string(i), page, {-300.0f + i * 300, -300}, {190, 253},
             bags[i]);
-    Caption("Delivered", page, {0.5f, 0.5f}, {0, 520}, {960, 150}, "Delivered!", 120, kit::Pink)
+    Caption("Delivered", page, {0.5f, 0.5f}, {0, 400}, {960, 150}, "Delivered!", 120, kit::Pink)
         ->SetOutline(kit::Ink, 7);
-    Caption("Hint", page, {0.5f, 0.5f}, {0, -560}, {960, 80}, "Time to open them live!", 50,
+    Caption("Hint", page, {0.5f, 0.5f}, {0, -470}, {960, 80}, "Time to open them live!", 50,
             kit::Ink);
 }
 
