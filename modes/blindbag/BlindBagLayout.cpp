@@ -1,5 +1,6 @@
 // The tear-open bag's layout: the bag skeleton, the surprise food above its mouth, an invisible
 // tear strip over the bag's top and a hint (a hand pulling down along an arrow) on the strip.
+#include "core/ContentNeeds.h"
 #include "engine/core/AssetStore.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/skeleton/SkeletonGraphic.h"
@@ -14,6 +15,16 @@ using engine::GameObject;
 using engine::Vec2;
 
 namespace {
+
+[[maybe_unused]] const bool kNeeds = ContentNeeds::Register([] {
+    ContentNeeds::Animation(BlindBag::Skeleton, BlindBag::AnimOpen, "BlindBag");
+    for (const char* skin : {"blindbox_1", "blindbox_2", "blindbox_3"})
+        ContentNeeds::Skin(BlindBag::Skeleton, skin, "BlindBag");
+    for (const char* s : {"Tear_Bag", "Food-Done"})
+        ContentNeeds::Sound(s, "BlindBag");
+    for (const char* s : {"bag_arrow", "hand_pointer"})
+        ContentNeeds::Sprite(s, "BlindBagLayout");
+});
 constexpr float BagScale = 1.8f;
 constexpr float BagY = -380;      // the bag's bottom
 constexpr float StripY = 150;     // the tear line, 254 skeleton units up the bag, plus the strip

@@ -1,6 +1,7 @@
 // The order screen's layout: a pink shop wall, three bag cards (picture, name, price, cart
 // button or plus/minus with the amount), the cart total and counter with the Pay button above
 // the banner; the delivery truck on the wait page; the parcel on the arrival page.
+#include "core/ContentNeeds.h"
 #include "core/SupermarketItemData.h"
 #include "engine/core/AssetStore.h"
 #include "engine/skeleton/SkeletonData.h"
@@ -21,6 +22,17 @@ using engine::TextAnchor;
 using engine::Vec2;
 
 namespace {
+
+[[maybe_unused]] const bool kNeeds = ContentNeeds::Register([] {
+    for (const char* s :
+         {"shop_backdrop", "shop_cart", "shop_plus", "shop_minus", "shop_tag", "coin", "fx_rays",
+          "blind_box", "blind_bag_drink", "blind_bag_main", "blind_bag_side", "close_x", "panel"})
+        ContentNeeds::Sprite(s, "BlindShippingLayout");
+    ContentNeeds::Animation("blindbag/shipping", BlindShippingPanel::ANIM_SHIP,
+                            "BlindShippingPanel");
+    for (const char* s : {"ship-go", "ship-done", "music-shipping"})
+        ContentNeeds::Sound(s, "BlindShippingPanel");
+});
 
 engine::UIImage* Img(const std::string& name, GameObject* parent, Vec2 pos, Vec2 size,
                      const std::string& sprite, Vec2 anchor = {0.5f, 0.5f}) {

@@ -2,6 +2,7 @@
 // surprise box and the torn bag it came from; the delivery box on the stage with its button and
 // the open-all button; the overlay with the tear-open bag and its two close controls; the rat
 // that pops up and the rat that runs across.
+#include "core/ContentNeeds.h"
 #include "engine/core/AssetStore.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/skeleton/SkeletonGraphic.h"
@@ -23,6 +24,17 @@ using engine::GameObject;
 using engine::Vec2;
 
 namespace {
+
+[[maybe_unused]] const bool kNeeds = ContentNeeds::Register([] {
+    for (const char* a : {"default", "open", "income", "click"})
+        ContentNeeds::Animation(BlindBagItemCtrl::Skeleton, a, "BlindShippingLivePanel");
+    ContentNeeds::Animation("blindbag/rat", BlindShippingLivePanel::RUN, "BlindShippingLivePanel");
+    ContentNeeds::Animation("streamer", "Emoji_Shock", "BlindShippingLivePanel");
+    for (const char* s : {"rat-squeak", "Take-Item", "music-live"})
+        ContentNeeds::Sound(s, "BlindShippingLivePanel");
+    for (const char* s : {"rat_pop", "bag_glow", "button_pill_yellow"})
+        ContentNeeds::Sprite(s, "BlindShippingLiveLayout");
+});
 
 constexpr int Places = 5;
 
