@@ -24,6 +24,8 @@ std::optional<std::string> CheckCookingLiveRun();
 GameObject* BlindBagHubButton();
 std::string PlayBlindShipping(Player&, GameObject*);
 std::optional<std::string> CheckBlindShippingRun();
+std::string PlayBlindBagLive(Player&, GameObject*);
+std::optional<std::string> CheckBlindBagLiveRun();
 // ResultsPlayer.cpp
 std::string PlayResults(Player&, GameObject*);
 // CanteenPlayer.cpp
@@ -39,6 +41,7 @@ using UI = UIManager;
 const ScreenRow kRows[] = {
     {"level-up", &UI::_levelUpPanel, PlayLevelUp},
     {"results", &UI::_finishedPanel, PlayResults},
+    {"blind-bag-live", &UI::_blindShippingLivePanel, PlayBlindBagLive, 240, CheckBlindBagLiveRun},
     {"cooking-live", &UI::_gamePlayLivePanel, PlayCookingLive, 240, CheckCookingLiveRun},
     {"completed", &UI::_completedPanel, PlayCompleted, 90, CheckCompletedRun},
     {"recipe-drink", &UI::_makeDrinkPanel, PlayRecipe, 180, CheckDrinkRun},
@@ -53,7 +56,6 @@ const ScreenRow kRows[] = {
     // Not played yet: autoplay stops when it lands on one of these.
     {"wardrobe", &UI::_decorPanel, nullptr},
     {"room-decor", &UI::_roomDecorPanel, nullptr},
-    {"blind-bag-live", &UI::_blindShippingLivePanel, nullptr},
     {"supermarket", &UI::_supermarketPanel, nullptr},
     {"checkout", &UI::_payPanel, nullptr},
     {"supermarket-live", &UI::_supermarketLivePanel, nullptr},

@@ -16,6 +16,7 @@
 #include "modes/blindbag/BlindItemMukbang.h"
 #include "modes/blindbag/BlindShippingLivePanel.h"
 #include "shell/ScenesKit.h"
+#include "ui/CoinBarCtrl.h"
 #include "ui/SpringCtrl.h"
 
 #include <string>
@@ -116,6 +117,12 @@ BlindShippingLivePanel* BuildBlindShippingLivePanel(GameObject* canvas) {
     options.coinBar = true;
     auto frame = live_layout::BuildSessionFrame(canvas, "BlindShippingLivePanel", options);
     auto* panel = frame.root->AddComponent<BlindShippingLivePanel>();
+    if (frame.coinBarHolder && !frame.coinBar) {
+        // The shared frame leaves its holder empty: the counter of the saved coins goes in here.
+        frame.coinBar = CoinBarCtrl::Build(frame.coinBarHolder, {1, 0.5f}, {0, 0}, 300);
+        engine::RectOf(frame.coinBar->gameObject())->SetPivot({1, 0.5f});
+        frame.coinBar->_loadCoinFromData = true;
+    }
     live_layout::WireSession(panel, frame);
     for (int i = 0; i < Places; ++i)
         panel->_itemMukbangs.emplace_back(Place(frame.table, i));
