@@ -139,16 +139,17 @@ BlindShippingLivePanel* BuildBlindShippingLivePanel(GameObject* canvas) {
     panel->_openAllButton = kit::PillButton("OpenAllBtn", frame.stage, "yellow", {0.5f, 0},
                                             {330, 620}, {340, 110}, "Open All", 50);
 
-    auto* ratIcon = kit::Node("RatIcon", frame.stage, {0.5f, 0.5f}, {250, -120}, {300, 296});
+    BagOverlay(panel, frame.root);
+    // The surprise shows over everything, the bag overlay included.
+    auto* ratIcon = kit::Node("RatIcon", frame.root, {0.5f, 0.5f}, {250, -120}, {300, 296});
     auto* ri = kit::Picture(ratIcon, "rat_pop");
     ri->SetRaycastTarget(false);
     panel->_ratIcon = ri;
     ratIcon->SetActive(false);
-    auto* rat = Skel("Rat", frame.stage, {0.5f, 0}, {-760, 430}, "blindbag/rat", 1.2f);
+    auto* rat = Skel("Rat", frame.root, {0.5f, 0}, {-760, 430}, "blindbag/rat", 1.2f);
     panel->_ratSkeleton = rat;
     panel->_ratRectTransform = engine::RectOf(rat->gameObject());
     rat->gameObject()->SetActive(false);
 
-    BagOverlay(panel, frame.root);
     return panel;
 }
