@@ -112,7 +112,11 @@ std::string PlayBlindShipping(Player& p, GameObject*) {
                                                     : -1);
         }
     }
-    if (canOpen && TapButton(p, shop->_payBtn)) return "pay";
+    if (canOpen && shop->_payBtn && Tappable(shop->_payBtn->gameObject())) {
+        // Announced first: a kill may land after the coins are taken and before any come back.
+        if (p.onSpend) p.onSpend(shop->CurTotalPrice());
+        if (p.D().TapObject(shop->_payBtn->gameObject())) return "pay";
+    }
     if (TapButton(p, shop->_xBtn)) return "close the shop";
     return p.Wait();
 }
