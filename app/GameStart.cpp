@@ -9,6 +9,7 @@
 #include "meta/HomeScreens.h"
 #include "meta/room/RoomScreens.h"
 #include "meta/wardrobe/WardrobeScreens.h"
+#include "modes/blindbag/BlindBagScreens.h"
 #include "modes/canteen/CanteenScreens.h"
 #include "modes/cooking/CookingScreens.h"
 #include "modes/parttime/PartTimeScreens.h"
@@ -36,6 +37,7 @@ constexpr ModeScreens kModes[] = {
     BuildCanteenScreens,
     BuildWardrobeScreens,
     BuildPartTimeScreens,
+    BuildBlindBagScreens,
 };
 // clang-format on
 

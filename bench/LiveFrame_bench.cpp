@@ -7,6 +7,7 @@
 //
 // A session joins with one function that builds its screen under the canvas and opens it as the
 // game does (see CookingSession), and one BENCHMARK_CAPTURE line at the bottom.
+#include "core/BlindItemListSO.h"
 #include "core/DataCache.h"
 #include "core/DecorItemData.h"
 #include "core/MukbangItemData.h"
@@ -24,6 +25,8 @@
 #include "live/LiveLayout.h"
 #include "live/LiveSessionPanel.h"
 #include "live/VirtualCommentCtrl.h"
+#include "modes/blindbag/BlindItemMukbang.h"
+#include "modes/blindbag/BlindShippingLivePanel.h"
 #include "modes/canteen/CanteenLayout.h"
 #include "modes/canteen/CanteenLivePanel.h"
 #include "modes/canteen/CanteenManager.h"
@@ -160,6 +163,28 @@ LiveSession SupermarketSession(UIManager* ui) {
     return {live, ""};
 }
 
+// The blind-bag session with a full order of five laid out, the boxes opened, the rat running.
+LiveSession BlindBagSession(UIManager* ui) {
+    auto list = BlindItemListSO::Load("SO/blindship/blinditemlist");
+    if (!list || list->Items.size() < 17) return {nullptr, "the blind-bag items are missing"};
+    ProductList haul;
+    for (int id : {0, 2, 6, 9, 12})
+        for (auto& item : list->Items)
+            if (item->Id == id) haul.push_back(item);
+    BlindShippingLivePanel* live = BuildBlindShippingLivePanel(ui->gameObject());
+    ui->_blindShippingLivePanel = live;
+    ui->ShowBlindShippingLivePanel(haul);
+    live->OnOpenAllBlindBox();
+    for (int i = 0; i < 90; ++i) // the box's "click", then every box on the table tapped open
+        Runtime::Frame();
+    for (auto& place : live->_itemMukbangs)
+        if (auto* p = dynamic_cast<BlindItemMukbang*>(place.Get()))
+            for (int t = 0; t < 4 && !p->IsBoxOpen(); ++t)
+                p->OpenItem();
+    live->PlayRatSurpriseAnimation();
+    return {live, ""};
+}
+
 // The session of this benchmark, open and busy: built the first time, the others hidden.
 LiveSession& Open(Bench& b, SessionBuilder build) {
     static std::map<SessionBuilder, LiveSession> sessions;
@@ -255,6 +280,7 @@ BENCHMARK_CAPTURE(BM_LiveFrame, canteen, &CanteenSession, "canteen")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LiveFrame, supermarket, &SupermarketSession, "supermarket")
+BENCHMARK_CAPTURE(BM_LiveFrame, blindbag, &BlindBagSession, "blindbag")
     ->Iterations(300)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

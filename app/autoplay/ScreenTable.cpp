@@ -20,6 +20,12 @@ std::optional<std::string> CheckCompletedRun();
 // LivePlayer.cpp
 std::string PlayCookingLive(Player&, GameObject*);
 std::optional<std::string> CheckCookingLiveRun();
+// BlindBagPlayer.cpp
+GameObject* BlindBagHubButton();
+std::string PlayBlindShipping(Player&, GameObject*);
+std::optional<std::string> CheckBlindShippingRun();
+std::string PlayBlindBagLive(Player&, GameObject*);
+std::optional<std::string> CheckBlindBagLiveRun();
 // ResultsPlayer.cpp
 std::string PlayResults(Player&, GameObject*);
 // CanteenPlayer.cpp
@@ -56,6 +62,7 @@ using UI = UIManager;
 const ScreenRow kRows[] = {
     {"level-up", &UI::_levelUpPanel, PlayLevelUp},
     {"results", &UI::_finishedPanel, PlayResults},
+    {"blind-bag-live", &UI::_blindShippingLivePanel, PlayBlindBagLive, 240, CheckBlindBagLiveRun},
     {"cooking-live", &UI::_gamePlayLivePanel, PlayCookingLive, 240, CheckCookingLiveRun},
     {"completed", &UI::_completedPanel, PlayCompleted, 90, CheckCompletedRun},
     {"recipe-drink", &UI::_makeDrinkPanel, PlayRecipe, 180, CheckDrinkRun},
@@ -74,10 +81,9 @@ const ScreenRow kRows[] = {
     {"part-time-job", &UI::_partTimeJobPanel, PlayPartTime, 150, CheckPartTimeRun,
      PartTimeHubButton},
     {"wardrobe", &UI::_decorPanel, PlayWardrobe, 120, CheckWardrobeRun, WardrobeHubButton},
+    {"blind-bag", &UI::_blindShippingPanel, PlayBlindShipping, 60, CheckBlindShippingRun,
+     BlindBagHubButton},
     {"home", &UI::_homePanel, PlayHome},
-    // Not played yet: autoplay stops when it lands on one of these.
-    {"blind-bag", &UI::_blindShippingPanel, nullptr},
-    {"blind-bag-live", &UI::_blindShippingLivePanel, nullptr},
 };
 } // namespace
 

@@ -12,11 +12,15 @@
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/RectTransform.h"
+#include "live/CharacterCtrl.h"
+#include "live/LiveSessionPanel.h"
 #include "live/results/ResultsScreens.h"
 #include "meta/HomePanel.h"
 #include "meta/HomeScreens.h"
 #include "meta/room/RoomScreens.h"
 #include "meta/wardrobe/WardrobeScreens.h"
+#include "modes/blindbag/BlindBagScreens.h"
 #include "modes/canteen/CanteenScreens.h"
 #include "modes/cooking/CookingScreens.h"
 #include "modes/parttime/PartTimeScreens.h"
@@ -110,10 +114,21 @@ void BuildScene(engine::Scene&) {
     BuildHomeScreens(order);
     BuildRoomScreens(order);
     BuildCookingScreens(order);
+    BuildBlindBagScreens(order);
     BuildResultsScreens(order);
     BuildCanteenScreens(order);
     BuildWardrobeScreens(order);
     BuildPartTimeScreens(order);
+    // Where a script's finger goes to feed the blind-bag stream's streamer: a held item sits
+    // 120 above the finger.
+    if (auto* live = dynamic_cast<LiveSessionPanel*>(ui->_blindShippingLivePanel.Get()))
+        if (auto* streamer = live->_character.Get()) {
+            auto* spot = engine::NewUIObject("FeedSpot", streamer->mPoint()->gameObject());
+            engine::RectOf(spot)->Place({0.5f, 0.5f}, {0, -120}, {20, 20});
+            // A drink goes to her lips by its rim: the finger holds it lower.
+            auto* drink = engine::NewUIObject("DrinkSpot", streamer->mPoint()->gameObject());
+            engine::RectOf(drink)->Place({0.5f, 0.5f}, {0, -280}, {20, 20});
+        }
     scenes::FinishOverlays(ui);
 }
 
