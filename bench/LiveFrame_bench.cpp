@@ -280,6 +280,9 @@ BENCHMARK_CAPTURE(BM_LiveFrame, canteen, &CanteenSession, "canteen")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LiveFrame, supermarket, &SupermarketSession, "supermarket")
+    ->Iterations(300)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LiveFrame, blindbag, &BlindBagSession, "blindbag")
     ->Iterations(300)
     ->UseManualTime()

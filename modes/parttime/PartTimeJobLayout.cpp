@@ -143,7 +143,7 @@ FoodChoiceItem* Choice(GameObject* row, int i) {
     const std::string who = "PartTimeJobPanel";
     for (const char* f : kFoods)
         ContentNeeds::Sprite(f, who);
-    for (const char* s : {"shop_backdrop", "parttime_counter", "order_bubble", "order_bubble_tail",
+    for (const char* s : {"parttime_backdrop", "parttime_counter", "order_bubble", "order_bubble_tail",
                           "order_arrow", "vip_star", "icon_check", "close_x", "icon_timer",
                           "icon_gear", "progress_back", "progress_fill", "speech_bubble"})
         ContentNeeds::Sprite(s, who);
@@ -166,7 +166,7 @@ PartTimeJobPanel* PartTimeJobPanel::Build(GameObject* canvas) {
 
     auto* bg = kit::Node("Background", root, {0.5f, 0.5f}, {0, 0}, {1080, 1920});
     engine::RectOf(bg)->Stretch(-40, -40, -40, -40);
-    auto* wall = kit::Picture(bg, "shop_backdrop");
+    auto* wall = kit::Picture(bg, "parttime_backdrop");
     // Nine smaller quads: the software renderer smears the far triangle of a screen-sized one.
     wall->SetType(engine::ImageType::Sliced);
     wall->SetBorder({270, 480, 270, 480});

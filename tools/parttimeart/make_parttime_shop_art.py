@@ -154,7 +154,7 @@ def bubble_tail():
 
 def outputs():
     return {
-        "shop_backdrop": backdrop(),
+        "parttime_backdrop": backdrop(),
         "parttime_counter": counter(),
         "order_arrow": arrow(),
         "vip_star": vip_badge(),
