@@ -33,6 +33,31 @@ void from_json(const nlohmann::json& j, DataMailReward& d) {
     d.ItemMailDatas = j.at("ItemMailDatas").get<std::vector<ItemMailData>>();
 }
 
+bool ItemMailData::CanGive() const {
+    switch (MailType) {
+    case ::MailType::Coin:
+        return CoinReward > 0;
+    case ::MailType::Food:
+        return !ItemsRewad.empty();
+    default:
+        return false;
+    }
+}
+
+const ItemMailData* DataMailReward::KindFor(int32_t mailId) const {
+    for (const auto& kind : ItemMailDatas)
+        if (kind.Id == mailId) return &kind;
+    return ItemMailDatas.empty() ? nullptr : &ItemMailDatas.front();
+}
+
+std::vector<int32_t> DataMailReward::GiftIds() const {
+    std::vector<int32_t> ids;
+    int32_t n = static_cast<int32_t>(ItemMailDatas.size());
+    for (int32_t id = 1; id < n; ++id)
+        if (const auto* kind = KindFor(id); kind && kind->CanGive()) ids.push_back(id);
+    return ids;
+}
+
 std::optional<DataMailReward> DataMailReward::Load() {
     return engine::AssetStore::LoadData<DataMailReward>(AssetPath);
 }

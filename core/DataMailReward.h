@@ -22,12 +22,22 @@ struct ItemMailData {
     std::string ItemsRewad;
     int32_t IdDecor = 0;     // kept in the data; nothing reads it
     std::string DecorReward; // asset name of a wardrobe item; kept in the data, nothing reads it
+
+    // The game can hand this mail over: a coin mail with coins, a food mail with a food. Other
+    // kinds (wardrobe mails) have no way to leave the mailbox, so they are never drawn.
+    bool CanGive() const;
 };
 
 struct DataMailReward {
     static constexpr const char* AssetPath = "SO/Mail/DataMailReward";
 
     std::vector<ItemMailData> ItemMailDatas;
+
+    // The kind a stored id names: the first with that Id, else the first kind; none when the
+    // table is empty.
+    const ItemMailData* KindFor(int32_t mailId) const;
+    // The ids the gift draw may append: 1 .. n-1 whose kind can be given, in order.
+    std::vector<int32_t> GiftIds() const;
 
     static std::optional<DataMailReward> Load(); // from AssetPath, logged when missing or malformed
 };

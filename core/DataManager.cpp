@@ -313,10 +313,28 @@ void DataManager::AddRandomMailItemGift() {
         return;
     }
     mail.Exp = 0;
-    int kinds = _mailTable ? static_cast<int>(_mailTable->ItemMailDatas.size()) : 0;
-    // Ids are drawn from [1, kinds): with one kind or none there is nothing to draw.
-    if (kinds <= 1) return;
-    mail.MailIds.push_back(engine::Random::Range(1, kinds));
+    // Ids come from [1, kinds), leaving out kinds the game cannot hand over (a mail nobody can
+    // take would sit in the box for good and stop further gifts).
+    std::vector<int32_t> ids = _mailTable ? _mailTable->GiftIds() : std::vector<int32_t>{};
+    if (ids.empty()) return;
+    mail.MailIds.push_back(ids[engine::Random::Range(0, static_cast<int>(ids.size()))]);
+    SaveData();
+}
+
+bool DataManager::TakeMailCoins(int mailId, int coins) {
+    auto& ids = _savegame.MailSavegame.MailIds;
+    auto it = std::find(ids.begin(), ids.end(), mailId);
+    if (it == ids.end()) return false;
+    ids.erase(it);
+    auto& total = _savegame.CurrencySavegame.CoinsAmount;
+    total = SaturatingAdd(total, coins);
+    SaveData();
+    return true;
+}
+
+void DataManager::AddCoinQuietly(int amount) {
+    auto& total = _savegame.CurrencySavegame.CoinsAmount;
+    total = SaturatingAdd(total, amount);
     SaveData();
 }
 

@@ -97,6 +97,13 @@ public:
     void AddRandomMailItemGift();
     // Removes the first mail with that id; saves either way.
     bool RemoveMailReward(int mailId);
+    // A coin mail taken: the mail leaves and its coins arrive in one write, so quitting during
+    // the coin flight neither loses the coins nor leaves the mail to be taken again. False (and
+    // nothing changed) when no mail with that id waits.
+    bool TakeMailCoins(int mailId, int coins);
+    // Coins saved at once without telling the coin bar, for rewards whose bar counts up later
+    // when the flying coins land.
+    void AddCoinQuietly(int amount);
     // The item placed in a room place, or none.
     std::optional<RoomSavegame> GetRoomSavegameEquip(TypeRoomDecor type) const;
 

@@ -223,6 +223,75 @@ TEST_F(Progression, RemoveMailRewardTakesTheFirstEqualIdAndSavesEitherWay) {
     EXPECT_EQ(writes, 2);
 }
 
+TEST_F(Progression, GiftsDrawOnlyKindsThatCanBeHandedOver) {
+    auto kind = [](int id, MailType type, int coins, const char* food) {
+        ItemMailData k;
+        k.Id = id;
+        k.MailType = type;
+        k.CoinReward = coins;
+        k.ItemsRewad = food;
+        return k;
+    };
+    struct Case {
+        const char* name;
+        std::vector<ItemMailData> kinds;
+        std::set<int32_t> drawn; // empty: nothing may be appended
+    };
+    const Case cases[] = {
+        {"wardrobe and empty kinds left out",
+         {kind(0, MailType::Coin, 50, ""), kind(1, MailType::Skin, 0, ""),
+          kind(2, MailType::Coin, 100, ""), kind(3, MailType::Food, 0, ""),
+          kind(4, MailType::Food, 0, "CupNoodle"), kind(5, MailType::Coin, 0, "")},
+         {2, 4}},
+        {"only wardrobe mails: nothing drawn",
+         {kind(0, MailType::Coin, 50, ""), kind(1, MailType::Skin, 0, ""),
+          kind(2, MailType::Skin, 0, "")},
+         {}},
+        // An id with no kind of its own names the first kind, as the mail list shows it.
+        {"gaps in the ids fall back to the first kind",
+         {kind(0, MailType::Coin, 50, ""), kind(7, MailType::Skin, 0, "")},
+         {1}},
+    };
+    engine::Random::Seed(7);
+    for (const auto& c : cases) {
+        auto table = std::make_shared<DataMailReward>();
+        table->ItemMailDatas = c.kinds;
+        dm->SetMailTable(table);
+        std::set<int32_t> seen;
+        for (int i = 0; i < 60; ++i) {
+            Tree().LevelSavegame.Level = 3;
+            Tree().MailSavegame = {1, {}};
+            dm->AddRandomMailItemGift();
+            for (int32_t id : dm->Mails().MailIds)
+                seen.insert(id);
+        }
+        EXPECT_EQ(seen, c.drawn) << c.name;
+    }
+}
+
+TEST_F(Progression, ACoinMailLeavesAndPaysInOneWrite) {
+    Tree().CurrencySavegame.CoinsAmount = 10;
+    Tree().MailSavegame.MailIds = {3, 5, 3};
+    writes = 0;
+    EXPECT_TRUE(dm->TakeMailCoins(3, 250));
+    EXPECT_EQ(writes, 1);
+    auto onDisk = ReadSave();
+    ASSERT_TRUE(onDisk);
+    EXPECT_EQ(onDisk->CurrencySavegame.CoinsAmount, 260);
+    EXPECT_EQ(onDisk->MailSavegame.MailIds, (std::vector<int32_t>{5, 3}));
+
+    // A write that stops before the file is replaced keeps both the old coins and the mail.
+    dm->writeStepHook = [](WriteStep s) { return s != WriteStep::TempWritten; };
+    dm->TakeMailCoins(5, 100);
+    onDisk = ReadSave();
+    ASSERT_TRUE(onDisk);
+    EXPECT_EQ(onDisk->CurrencySavegame.CoinsAmount, 260);
+    EXPECT_EQ(onDisk->MailSavegame.MailIds, (std::vector<int32_t>{5, 3}));
+
+    EXPECT_FALSE(dm->TakeMailCoins(9, 100)) << "no such mail: no coins";
+    EXPECT_EQ(Tree().CurrencySavegame.CoinsAmount, 360);
+}
+
 // ---- room ------------------------------------------------------------------------------------
 
 TEST_F(Progression, GetRoomSavegameEquipReadsTheRightPlace) {

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "meta/daily/DailyLoginPopup.h"
 #include "shell/AudioManager.h"
 #include "shell/DataManagerComponent.h"
 #include "shell/GameManager.h"
@@ -127,7 +128,13 @@ void HomePanel::CheckDailyNotifi() {
     SetActive(_dailyBadge, _gates.dailyBadge);
     SetShown(_dailyRewardBtn, _gates.dailyButton);
     if (!_gates.dailyAutoOpen) return;
-    if (auto* daily = UI()->_dailyLogin.Get()) daily->ShowPopup(nullptr);
+    OpenDaily();
+}
+
+void HomePanel::OpenDaily() {
+    auto* popup = UI()->_dailyLogin.Get();
+    if (auto* daily = dynamic_cast<DailyLoginPopup*>(popup)) return daily->ShowDailyPopup();
+    if (popup) popup->ShowPopup(nullptr);
 }
 
 void HomePanel::CheckMailNotifi() {
@@ -268,8 +275,8 @@ void HomePanel::OnMail() {
 }
 
 void HomePanel::OnDailyReward() {
-    if (auto* p = UI()->_dailyLogin.Get()) return p->ShowPopup(nullptr);
-    SayComingSoon();
+    if (!UI()->_dailyLogin.Get()) return SayComingSoon();
+    OpenDaily();
 }
 
 void HomePanel::OnPartTimeJob() {
@@ -302,6 +309,8 @@ void HomePanel::OnCanteen() {
 }
 
 void HomePanel::OnTravel() {
-    // Trips have no screen in this build yet.
-    SayComingSoon();
+    // The trip picker opens over home; a chosen trip closes both.
+    auto* travel = UIManager::As<IPlainPanel>(UI()->_travelPanel);
+    if (!travel) return SayComingSoon();
+    travel->ShowPanel(nullptr);
 }

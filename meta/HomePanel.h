@@ -73,6 +73,8 @@ private:
     void WireButtons();
     void Wire(const engine::Handle<engine::Button>& button, std::function<void()> action);
     void RefreshGates();
+    // The daily-login popup with fresh data.
+    void OpenDaily();
     void RefreshTopBar();
     void DressStreamer();
 

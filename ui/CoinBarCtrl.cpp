@@ -70,6 +70,10 @@ void CoinBarCtrl::AddCoin(int32_t coin, float timeIncr) {
         total = Saturate(int64_t{total} + coin);
         data->SaveData();
     }
+    CountUp(coin, timeIncr);
+}
+
+void CoinBarCtrl::CountUp(int32_t coin, float timeIncr) {
     int32_t owed = IsCounting() ? _endCoin : _curCoin;
     ChangeCoin(_curCoin, Saturate(int64_t{owed} + coin), timeIncr);
 }

@@ -35,6 +35,9 @@ public:
     void SetCoinTxt(int32_t coin);
     // The save changes and is written at once (no coin-change notification), then the count.
     void AddCoin(int32_t coin, float timeIncr);
+    // Counts coins the save already holds up onto the number on show (a reward saved before
+    // its coins have flown in).
+    void CountUp(int32_t coin, float timeIncr);
     // Callers check the balance first.
     void TakeCoin(int32_t coin, float timeIncr);
     // Replaces a running count: from start to end over duration seconds of game time.
