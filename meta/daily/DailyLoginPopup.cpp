@@ -1,8 +1,10 @@
 #include "meta/daily/DailyLoginPopup.h"
 
 #include "core/DataManager.h"
+#include "engine/core/AssetStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/Sprite.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "meta/HomeGates.h"
@@ -11,6 +13,7 @@
 #include "meta/daily/DailyRewardSlot.h"
 #include "shell/AudioManager.h"
 #include "shell/DataManagerComponent.h"
+#include "shell/ItemDecorManager.h"
 #include "shell/UIManager.h"
 
 #include <algorithm>
@@ -90,7 +93,9 @@ void DailyLoginPopup::RefreshSlots() {
         if (!slot) continue;
         if (d == OutfitDay || d == HairDay) {
             const auto& items = d == OutfitDay ? bodyData : hairData;
-            slot->Init(items.empty() ? nullptr : items.front().Icon, d);
+            slot->Init(items.empty() ? nullptr
+                                     : engine::AssetStore::Find<engine::Sprite>(items.front().icon),
+                       d);
         } else {
             slot->Init(d < static_cast<int>(_dayRewards.size()) ? _dayRewards[d] : 0, d);
         }
@@ -154,13 +159,20 @@ void DailyLoginPopup::HideDailyLogin() {
 void DailyLoginPopup::FetchWardrobeRewards() {
     bodyData.clear();
     hairData.clear();
+    if (!ItemDecorManager::HasInstance()) return;
+    auto* decor = ItemDecorManager::Instance();
+    bodyData = decor->GetItemByUnlockType(TypeItemDecor::body, TypeUnlockItemDecor::loginreward);
+    hairData = decor->GetItemByUnlockType(TypeItemDecor::hair, TypeUnlockItemDecor::loginreward);
 }
 
 bool DailyLoginPopup::UnlockWardrobeReward(int day) {
     const auto& items = day == OutfitDay ? bodyData : hairData;
-    if (items.empty()) {
+    if (items.empty() || !ItemDecorManager::HasInstance()) {
         engine::Log::Warning("No login-reward item for day {0}", day + 1);
         return false;
     }
-    return false;
+    // Unlocked and worn at once (the manager saves).
+    ItemDecorManager::Instance()->UnlockAndEquipItem(
+        day == OutfitDay ? TypeItemDecor::body : TypeItemDecor::hair, items.front().id);
+    return true;
 }

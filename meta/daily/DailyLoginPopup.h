@@ -7,6 +7,7 @@
 // nothing. A claim saves the coins first and marks the day only once they are on disk: quitting
 // at any moment leaves the coins paid or the day still open, never neither.
 #include "core/DateTime.h"
+#include "core/ItemDecorData.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Handle.h"
 #include "shell/Popup.h"
@@ -31,12 +32,6 @@ public:
     static constexpr int DayCount = 7;
     static constexpr int OutfitDay = 2, HairDay = 6; // 0-based
 
-    // A wardrobe reward of day 3 or 7.
-    struct WardrobeReward {
-        int32_t Id = 0;
-        std::shared_ptr<const engine::Sprite> Icon;
-    };
-
     std::vector<engine::Handle<DailyRewardSlot>> _dailySlots;
     engine::Handle<engine::Button> _claimBtn;
     std::vector<int32_t> _dayRewards{100, 150, 0, 200, 250, 300, 0};
@@ -45,7 +40,9 @@ public:
     std::optional<DateTime> _lastLoginDate; // none: never claimed (or unreadable)
     int _currentClaimed = 0;
     bool _isLoaded = false;
-    std::vector<WardrobeReward> bodyData, hairData;
+    // The login-reward outfits and hairstyles in catalogue order: the first of each is the reward
+    // of day 3 and day 7.
+    std::vector<ItemDecorData> bodyData, hairData;
 
     // The stored count has reached seven.
     static bool IsComplete();

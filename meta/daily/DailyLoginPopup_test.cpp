@@ -1,10 +1,13 @@
 #include "meta/daily/DailyLoginPopup.h"
 
 #include "core/DataManager.h"
+#include "engine/core/AssetStore.h"
 #include "engine/core/FileSystem.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIImage.h"
 #include "live/ClaimCoinCtrl.h"
 #include "live/LiveLayout.h"
 #include "meta/CoinBarCtrl.h"
@@ -12,7 +15,9 @@
 #include "meta/HomePanel.h"
 #include "meta/MetaTest.h"
 #include "meta/daily/DailyRewardSlot.h"
+#include "shell/ItemDecorManager.h"
 #include "shell/NotifyCtrl.h"
+#include "shell/SceneSingletonRegistrar.h"
 #include "shell/Scenes.h"
 #include "shell/UIManager.h"
 
@@ -28,6 +33,18 @@ protected:
     void SetUp() override {
         MetaTest::SetUp();
         SetToday({2026, 12, 25, 10, 30, 0});
+        // Pictures by name only: enough to see which one a place shows.
+        engine::AssetStore::RegisterLoader<engine::Sprite>([](const std::string& n) {
+            auto s = std::make_shared<engine::Sprite>();
+            s->name = n;
+            s->size = {100, 100};
+            return s;
+        });
+        auto* decor = engine::GameObject::Create("DecorManagers");
+        decor->SetActive(false);
+        decor->AddComponent<SceneSingletonRegistrar>();
+        decor->AddComponent<ItemDecorManager>();
+        decor->SetActive(true);
         ui = canvas->AddComponent<UIManager>();
         ui->_notifyCtrl = scenes::BuildNotify(canvas);
         popup = DailyLoginPopup::BuildInto(*ui, canvas);
@@ -72,6 +89,7 @@ protected:
             }
         return n;
     }
+    static ItemDecorManager& decor() { return *ItemDecorManager::Instance(); }
     int Coins() { return Data().CurrencySavegame().CoinsAmount; }
     void Claim() { popup->_claimBtn->Press(); }
 
@@ -201,6 +219,19 @@ TEST_F(DailyTest, SevenDaysPayTheirCoinsAndCompleteTheCycle) {
         paid += popup->_dayRewards[d];
         Seconds(2);
         EXPECT_EQ(Coins(), start + paid) << "day " << d + 1;
+        if (d == DailyLoginPopup::OutfitDay || d == DailyLoginPopup::HairDay) {
+            // The first login-reward item of the kind, owned and worn at once.
+            auto type = d == DailyLoginPopup::OutfitDay ? TypeItemDecor::body : TypeItemDecor::hair;
+            const auto& items = d == DailyLoginPopup::OutfitDay ? popup->bodyData : popup->hairData;
+            ASSERT_FALSE(items.empty()) << "the catalogue has a login reward for day " << d + 1;
+            EXPECT_EQ(items.front().typeUnlock, TypeUnlockItemDecor::loginreward);
+            EXPECT_TRUE(decor().IsOwnerItem(type, items.front().id));
+            EXPECT_EQ(decor().GetIdEquipCurrent(type), items.front().id);
+            auto* icon = popup->_dailySlots[d]->_icon.Get();
+            EXPECT_TRUE(icon->gameObject()->ActiveSelf());
+            EXPECT_EQ(icon->GetSprite()->name, items.front().icon);
+            EXPECT_FALSE(popup->_dailySlots[d]->_coinGroup->ActiveSelf());
+        }
     }
     EXPECT_EQ(engine::Prefs::GetInt(DailyLoginPopup::CURRENT_CLAIMED), 7);
     EXPECT_TRUE(DailyLoginPopup::IsComplete());
