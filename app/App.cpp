@@ -50,6 +50,7 @@ int RunScript(const AppOptions& o) {
     auto& h = Hooks();
     if (h.readText) hooks.readText = h.readText;
     if (h.readSave) hooks.readSave = h.readSave;
+    if (h.writeSave) hooks.writeSave = h.writeSave;
     ScenarioRunner runner(hooks, o.shots);
     return runner.Run(*text, o.script);
 }

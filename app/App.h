@@ -58,6 +58,9 @@ ModeHooks& Modes();
 struct RunnerHooks {
     std::function<std::optional<std::string>(engine::GameObject*)> readText;
     std::function<std::optional<nlohmann::json>()> readSave;
+    // Puts a value into the save tree by JSON pointer and writes it; false when the tree
+    // would not load that way.
+    std::function<bool(const std::string& pointer, const nlohmann::json& value)> writeSave;
 };
 RunnerHooks& Hooks();
 

@@ -1,12 +1,15 @@
 // Starts the game: the services from the command line, the two scenes' builders, then the
 // loading scene. Also tells the scenario runner how to read texts and the save.
 #include "app/App.h"
+#include "core/DataManager.h"
 #include "core/UserSavegame.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Text.h"
 #include "live/LiveScreens.h"
 #include "live/results/ResultsScreens.h"
 #include "meta/HomeScreens.h"
+#include "meta/daily/DailyScreens.h"
+#include "meta/mail/MailScreens.h"
 #include "meta/room/RoomScreens.h"
 #include "meta/wardrobe/WardrobeScreens.h"
 #include "modes/blindbag/BlindBagScreens.h"
@@ -14,6 +17,7 @@
 #include "modes/cooking/CookingScreens.h"
 #include "modes/parttime/PartTimeScreens.h"
 #include "modes/supermarket/SupermarketScreens.h"
+#include "modes/travel/TravelScreens.h"
 #include "services/Services.h"
 #include "shell/DataManagerComponent.h"
 #include "shell/Scenes.h"
@@ -38,6 +42,9 @@ constexpr ModeScreens kModes[] = {
     BuildWardrobeScreens,
     BuildPartTimeScreens,
     BuildBlindBagScreens,
+    BuildTravelScreens,
+    BuildMailScreens,
+    BuildDailyScreens,
 };
 // clang-format on
 
@@ -77,10 +84,38 @@ std::optional<nlohmann::json> ReadSave() {
     return json;
 }
 
+bool WriteSave(const std::string& pointer, const nlohmann::json& value) {
+    if (!DataManagerComponent::HasInstance()) return false;
+    DataManager* data = DataManagerComponent::Current();
+    auto json = nlohmann::json::parse(data->Savegame().ToJson(), nullptr, false);
+    if (json.is_discarded()) return false;
+    try {
+        nlohmann::json::json_pointer at(pointer);
+        if (!json.contains(at)) return false;
+        json[at] = value;
+    } catch (const nlohmann::json::exception&) {
+        return false;
+    }
+    UserSavegame tree;
+    std::string error;
+    if (!UserSavegame::FromJson(json.dump(), tree, error)) return false;
+    data->SetSavegame(std::move(tree));
+    if (!data->SaveData()) return false;
+    // The hub on show reads the new values as if it had just been opened.
+    if (UIManager::HasInstance())
+        if (auto* home = UIManager::Instance()->_homePanel.Get();
+            home && home->gameObject()->ActiveSelf()) {
+            home->gameObject()->SetActive(false);
+            home->gameObject()->SetActive(true);
+        }
+    return true;
+}
+
 [[maybe_unused]] const bool registered = [] {
     app::Modes().startGame = StartGame;
     app::Hooks().readText = ReadText;
     app::Hooks().readSave = ReadSave;
+    app::Hooks().writeSave = WriteSave;
     return true;
 }();
 

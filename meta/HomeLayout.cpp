@@ -180,7 +180,7 @@ void SideButtons(GameObject* root, HomePanel* panel) {
     auto* mail = RoundButton("MailBtn", left, "pink", "speech_bubble", "Mail");
     panel->_mailBadge = Badge(mail->gameObject()->FindChild("Face"));
     panel->_mailBtn = mail;
-    panel->_travelBtn = RoundButton("TravelBtn", left, "mint", "sushi_set", "Travel");
+    panel->_travelBtn = RoundButton("TravelBtn", left, "mint", "trip_icon_beach", "Travel");
 
     auto* right = Column("RightColumn", root, -100, TextAnchor::UpperCenter);
     panel->_decorBtn = RoundButton("DecorBtn", right, "pink", "streamer_hat1", "Wardrobe");

@@ -1,10 +1,13 @@
 #include "app/scenario/ScenarioRunner.h"
 
+#include "app/ScenarioScript.h"
+
 #include "engine/core/FileSystem.h"
 #include "engine/core/JsonDepth.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 
@@ -171,8 +174,19 @@ bool ScenarioRunner::Execute(const ScenarioCommand& c) {
             std::printf("shot: %s\n", path.c_str());
     } else if (c.verb == "log") {
         std::printf("%s\n", a[0].c_str());
+    } else if (c.verb == "set" && a[0] == "date") {
+        auto date = a.size() == 2 ? ParseDate(a[1]) : std::nullopt;
+        if (!date) return Fail(c.source + ": 'set date YYYY-MM-DD'"), true;
+        engine::Time::SetDateOverride(*date);
+    } else if (c.verb == "set" && a[0] == "save") {
+        if (a.size() != 3) return Fail(c.source + ": 'set save POINTER VALUE'"), true;
+        auto value = nlohmann::json::parse(a[2], nullptr, false, true);
+        if (value.is_discarded()) value = a[2];
+        if (!hooks_.writeSave || !hooks_.writeSave(a[1], value))
+            return Fail(c.source + ": the save does not take " + a[1] + " " + a[2]), true;
     } else if (c.verb == "set") {
-        if (a[0] != "pref") return Fail(c.source + ": only 'set pref KEY VALUE'"), true;
+        if (a[0] != "pref" || a.size() != 3)
+            return Fail(c.source + ": 'set pref KEY VALUE' or 'set date YYYY-MM-DD'"), true;
         char* end = nullptr;
         long iv = std::strtol(a[2].c_str(), &end, 10);
         if (end && *end == 0)

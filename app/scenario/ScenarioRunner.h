@@ -21,6 +21,7 @@ public:
         std::function<std::optional<std::string>(engine::GameObject*)> readText;
         std::function<std::optional<nlohmann::json>()> readSave; // the save tree as JSON
         std::function<bool(const std::string& path)> saveShot;   // PNG of the current frame
+        std::function<bool(const std::string& pointer, const nlohmann::json& value)> writeSave;
     };
 
     explicit ScenarioRunner(Hooks hooks, std::string shotsDir = {});

@@ -14,7 +14,7 @@ const std::map<std::string, Arity>& Verbs() {
         {"wait", {1, 1}},  {"frames", {1, 1}}, {"until", {1, 2}},   {"tap", {1, 1}},
         {"tapxy", {2, 2}}, {"press", {1, 1}},  {"release", {0, 0}}, {"move", {1, 2}},
         {"drag", {2, 3}},  {"hold", {2, 2}},   {"shot", {1, 1}},    {"expect", {2, 3}},
-        {"set", {3, 3}},   {"log", {1, 1}},
+        {"set", {2, 3}},   {"log", {1, 1}},
     };
     return v;
 }
@@ -117,6 +117,19 @@ bool ScenarioArguments(const std::string& text, std::vector<std::string>& out, s
         return false;
     }
     return true;
+}
+
+std::optional<engine::CalendarDate> ParseDate(const std::string& text) {
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
+    for (size_t i : {0, 1, 2, 3, 5, 6, 8, 9})
+        if (text[i] < '0' || text[i] > '9') return std::nullopt;
+    int y = std::stoi(text.substr(0, 4)), m = std::stoi(text.substr(5, 2)),
+        d = std::stoi(text.substr(8, 2));
+    static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    if (y < 1 || m < 1 || m > 12 || d < 1) return std::nullopt;
+    if (d > days[m - 1] + (m == 2 && leap ? 1 : 0)) return std::nullopt;
+    return engine::CalendarDate{y, m, d, 12, 0, 0};
 }
 
 } // namespace app

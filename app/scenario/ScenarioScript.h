@@ -1,6 +1,9 @@
 #pragma once
 // Scenario scripts: one command a line, '#' starts a comment, arguments split on spaces with
 // "double quotes" for texts that hold spaces.
+#include "engine/core/Platform.h"
+
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,5 +26,8 @@ ScenarioParse ParseScenario(const std::string& text);
 // The command-line arguments a script asks for on its first line ("#!args --demo home"), split
 // as commands are; none without such a line. False (with error set) for an unclosed quote.
 bool ScenarioArguments(const std::string& text, std::vector<std::string>& out, std::string& error);
+
+// "YYYY-MM-DD" as a calendar date at noon, or none when it is not a real day.
+std::optional<engine::CalendarDate> ParseDate(const std::string& text);
 
 } // namespace app

@@ -76,3 +76,26 @@ TEST(ScenarioRunner, ValuesCompareAsJsonThenAsText) {
             << c.actual.dump() << " vs " << c.expected;
     }
 }
+
+TEST(ScenarioScript, SetDateTakesRealDaysOnly) {
+    struct Case {
+        const char* text;
+        bool ok;
+        int y, m, d;
+    };
+    const Case cases[] = {
+        {"2026-12-31", true, 2026, 12, 31}, {"2028-02-29", true, 2028, 2, 29},
+        {"2027-02-29", false, 0, 0, 0},     {"2100-02-29", false, 0, 0, 0},
+        {"2026-13-01", false, 0, 0, 0},     {"2026-04-31", false, 0, 0, 0},
+        {"2026-1-5", false, 0, 0, 0},       {"26-12-2026", false, 0, 0, 0},
+        {"2026-12-3x", false, 0, 0, 0},     {"", false, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        auto d = app::ParseDate(c.text);
+        ASSERT_EQ(d.has_value(), c.ok) << c.text;
+        if (!d) continue;
+        EXPECT_EQ(d->year, c.y) << c.text;
+        EXPECT_EQ(d->month, c.m) << c.text;
+        EXPECT_EQ(d->day, c.d) << c.text;
+    }
+}

@@ -49,8 +49,8 @@ DailyRewardSlot* BuildSlot(GameObject* parent, int day, Vec2 pos, Vec2 size) {
     txt->SetOutline(kit::Ink, 5);
     slot->_coinTxt = txt;
 
-    float iconSize = big ? 220.0f : 190.0f;
-    auto* icon = Pic(go, "Icon", "panel", {0, -26}, {iconSize, iconSize});
+    float iconSize = big ? 196.0f : 190.0f;
+    auto* icon = Pic(go, "Icon", "panel", {0, big ? -14.0f : -26.0f}, {iconSize, iconSize});
     icon->SetPreserveAspect(true);
     slot->_icon = icon;
 

@@ -82,7 +82,7 @@ MailPopup* MailPopup::Build(GameObject* canvas) {
     kit::Picture(count, "progress_back")->SetRaycastTarget(false);
     p->_textQuantity = kit::Label(count, "0/5", 38, kit::Ink, TextAnchor::MiddleCenter, true);
 
-    auto* list = kit::Node("List", box, {0.5f, 0.5f}, {0, -60}, {900, 1060});
+    auto* list = kit::Node("List", box, {0.5f, 0.5f}, {0, 40}, {900, 1060});
     for (int i = 0; i < MAX_MAIL; ++i)
         p->_items.push_back(BuildRow(list, i));
 

@@ -6,7 +6,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
-#include "meta/CoinBarCtrl.h"
 #include "modes/travel/TravelPanel.h"
 #include "shell/ScenesKit.h"
 #include "ui/AlphaTweenAnim.h"
@@ -36,22 +35,22 @@ TravelSlot* BuildCard(GameObject* parent, int index) {
     auto* slot = go->AddComponent<TravelSlot>();
     Pic(go, "Shadow", "panel", {0.5f, 0.5f}, {0, -12}, size, kit::Ink.WithAlpha(0.18f));
     Pic(go, "Card", "panel", {0.5f, 0.5f}, {0, 0}, size);
-    auto* icon = Pic(go, "Icon", "panel", {0.5f, 1}, {0, -24}, {250, 250});
+    auto* icon = Pic(go, "Icon", "panel", {0.5f, 1}, {0, -22}, {224, 224});
     engine::RectOf(icon->gameObject())->SetPivot({0.5f, 1});
     icon->SetPreserveAspect(true);
     slot->_icon = icon;
-    auto* name = kit::Node("Name", go, {0.5f, 1}, {0, -284}, {430, 70}, {0.5f, 1});
+    auto* name = kit::Node("Name", go, {0.5f, 1}, {0, -252}, {430, 70}, {0.5f, 1});
     slot->_name = kit::Label(name, "Trip", 50, kit::Ink, TextAnchor::MiddleCenter, true);
     slot->_name->SetBestFit(true, 30, 50);
     // The food waiting there.
-    auto* foods = kit::Node("Foods", go, {0.5f, 1}, {0, -364}, {430, 100}, {0.5f, 1});
+    auto* foods = kit::Node("Foods", go, {0.5f, 1}, {0, -328}, {430, 100}, {0.5f, 1});
     Pic(foods, "Plate", "progress_back", {0.5f, 0.5f}, {0, 0}, {420, 100}, kit::Peach);
     for (int i = 0; i < TravelSlot::PreviewCount; ++i) {
         auto* food = Pic(foods, "Food", "panel", {0.5f, 0.5f}, {(i - 1) * 130.0f, 0}, {92, 92});
         food->SetPreserveAspect(true);
         slot->_previews.push_back(food);
     }
-    auto* go_ = kit::PillButton("GoBtn", go, "mint", {0.5f, 0}, {0, 30}, {300, 120}, "Go!", 56);
+    auto* go_ = kit::PillButton("GoBtn", go, "mint", {0.5f, 0}, {0, 24}, {300, 116}, "Go!", 56);
     engine::RectOf(go_->gameObject())->SetPivot({0.5f, 0});
     go_->gameObject()->AddComponent<ClickButton>();
     slot->_button = go_;
@@ -89,9 +88,9 @@ TravelPanel* TravelPanel::Build(GameObject* canvas) {
     back->gameObject()->SetName("XBtn");
     back->gameObject()->AddComponent<ClickButton>();
     panel->_xBtn = back;
-    auto* coins = CoinBarCtrl::Build(ribbon, {1, 0.5f}, {-30, 0}, 300, true);
-    engine::RectOf(coins->gameObject())->SetPivot({1, 0.5f});
-    panel->_coinBarCtrl = coins;
+    // The game puts its coin bar here.
+    panel->_coinBarHolder =
+        kit::Node("CoinBarHolder", ribbon, {1, 0.5f}, {-30, 0}, {300, 100}, {1, 0.5f});
 
     auto* hint = kit::Node("Hint", root, {0.5f, 1}, {0, -236}, {900, 70}, {0.5f, 1});
     auto* hintTxt = kit::Label(hint, "Pick a trip: she eats the local food live!", 40,

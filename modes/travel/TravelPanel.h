@@ -18,7 +18,6 @@ class Text;
 class UIImage;
 } // namespace engine
 class AlphaTweenAnim;
-class CoinBarCtrl;
 class TravelLivePanel;
 
 class TravelSlot : public engine::Component {
@@ -42,7 +41,9 @@ public:
 
     std::shared_ptr<const TravelMapCollectionSO> _travelMaps;
     engine::Handle<engine::Button> _xBtn;
-    engine::Handle<CoinBarCtrl> _coinBarCtrl;
+    // Where the game's coin bar sits (top right), and the bar put there.
+    engine::Handle<engine::GameObject> _coinBarHolder;
+    engine::Handle<engine::Component> _coinBarCtrl;
     std::vector<engine::Handle<TravelSlot>> _slots;
     engine::Handle<AlphaTweenAnim> _alphaTweenAnim;
     engine::Handle<TravelLivePanel> _travelLivePanel;
