@@ -332,10 +332,16 @@ bool DataManager::TakeMailCoins(int mailId, int coins) {
     return true;
 }
 
-void DataManager::AddCoinQuietly(int amount) {
+bool DataManager::ClaimDailyReward(int coins, int claimedDays) {
     auto& total = _savegame.CurrencySavegame.CoinsAmount;
-    total = SaturatingAdd(total, amount);
-    SaveData();
+    auto& days = _savegame.DailySavegame.TotalDayLogin;
+    const int32_t totalBefore = total, daysBefore = days;
+    total = SaturatingAdd(total, std::max(coins, 0));
+    days = claimedDays;
+    if (SaveData()) return true;
+    total = totalBefore;
+    days = daysBefore;
+    return false;
 }
 
 bool DataManager::RemoveMailReward(int mailId) {

@@ -101,9 +101,10 @@ public:
     // the coin flight neither loses the coins nor leaves the mail to be taken again. False (and
     // nothing changed) when no mail with that id waits.
     bool TakeMailCoins(int mailId, int coins);
-    // Coins saved at once without telling the coin bar, for rewards whose bar counts up later
-    // when the flying coins land.
-    void AddCoinQuietly(int amount);
+    // A daily reward taken: its coins and the count of rewards taken (the login record's
+    // TotalDayLogin) go into one write, without telling the coin bar (it counts up as the coins
+    // land). When the write fails both are put back and false is returned.
+    bool ClaimDailyReward(int coins, int claimedDays);
     // The item placed in a room place, or none.
     std::optional<RoomSavegame> GetRoomSavegameEquip(TypeRoomDecor type) const;
 

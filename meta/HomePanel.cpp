@@ -122,6 +122,7 @@ void HomePanel::RefreshGates() {
 }
 
 void HomePanel::CheckDailyNotifi() {
+    DailyLoginPopup::CatchUpWithSave();
     DataManager* d = Data();
     size_t mails = d ? d->Mails().MailIds.size() : 0;
     _gates = HomeGates::For(PlayerLevel(), HomeDaily::FromStored(engine::Time::Today()), mails);

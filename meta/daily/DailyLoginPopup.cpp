@@ -54,7 +54,20 @@ bool DailyLoginPopup::IsComplete() {
     return StoredClaimed() >= DayCount;
 }
 
+bool DailyLoginPopup::CatchUpWithSave() {
+    DataManager* data = Data();
+    if (!data) return false;
+    int saved = std::clamp(data->Savegame().DailySavegame.TotalDayLogin, 0, DayCount);
+    if (saved <= StoredClaimed()) return false;
+    engine::Log::Warning("Daily reward {0} is in the save but not in the settings", saved);
+    engine::Prefs::SetString(LAST_CLAIMED_DATE, Now().ToIso());
+    engine::Prefs::SetInt(CURRENT_CLAIMED, saved);
+    engine::Prefs::Save();
+    return true;
+}
+
 bool DailyLoginPopup::LoadData() {
+    CatchUpWithSave();
     _currentClaimed = StoredClaimed();
     std::string text = engine::Prefs::GetString(LAST_CLAIMED_DATE, "");
     _lastLoginDate = text.empty() ? std::nullopt : DateTime::FromIso(text);
@@ -111,28 +124,30 @@ void DailyLoginPopup::OnClaim() {
     // The button's test and the badge's are the same: nothing is due on a day already taken.
     if (!_isLoaded || !CanClaim()) return;
     int day = _currentClaimed;
+    if (!GiveReward(day)) return;
     engine::Handle<DailyLoginPopup> self(this);
     if (day < static_cast<int>(_dailySlots.size()))
         if (auto* slot = _dailySlots[day].Get())
             slot->SetClaimToDay([self] {
                 if (auto* p = self.Get()) p->HideDailyLogin();
             });
-    GiveReward(day);
     if (auto* b = _claimBtn.Get()) b->gameObject()->SetActive(false);
 }
 
-void DailyLoginPopup::GiveReward(int day) {
-    if (day < 0 || day >= static_cast<int>(_dayRewards.size())) return;
-    if (day == OutfitDay || day == HairDay) UnlockWardrobeReward(day);
-    int32_t reward = _dayRewards[day];
+bool DailyLoginPopup::GiveReward(int day) {
+    if (day < 0 || day >= static_cast<int>(_dayRewards.size())) return false;
     DataManager* data = Data();
-    if (reward > 0 && data) {
-        // The coins go to disk before the day is marked.
-        data->AddCoinQuietly(reward);
-        if (data->HasUnsavedChanges()) {
-            engine::Log::Warning("Daily reward coins not written: the day stays open");
-            return;
-        }
+    if (!data) return false;
+    if (day == OutfitDay || day == HairDay) UnlockWardrobeReward(day);
+    int32_t reward = std::max(_dayRewards[day], 0);
+    int claimed = std::clamp(_currentClaimed + 1, 0, static_cast<int>(_dailySlots.size()));
+    // Coins and the day in one write: both reach the disk or neither does.
+    if (!data->ClaimDailyReward(reward, claimed)) {
+        engine::Log::Warning("Daily reward not written: the day stays open");
+        if (UIManager::HasInstance()) UIManager::Instance()->ShowNotify(NotSaved);
+        return false;
+    }
+    if (reward > 0) {
         engine::GameObject* from = gameObject();
         if (day < static_cast<int>(_dailySlots.size()) && _dailySlots[day])
             from = _dailySlots[day]->gameObject();
@@ -140,10 +155,11 @@ void DailyLoginPopup::GiveReward(int day) {
     }
     if (_tickSound && AudioManager::HasInstance())
         AudioManager::Instance()->PlaySoundEffect(_tickSound);
-    _currentClaimed = std::clamp(_currentClaimed + 1, 0, static_cast<int>(_dailySlots.size()));
+    _currentClaimed = claimed;
     _lastLoginDate = Now();
     SaveLoginData();
     if (auto* home = Home()) home->CheckDailyNotifi();
+    return true;
 }
 
 void DailyLoginPopup::SaveLoginData() {

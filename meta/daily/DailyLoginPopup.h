@@ -4,8 +4,10 @@
 // ISO 8601 text, "CurrentClaimed" 0..7). A day counts as taken while the stored date is today or
 // later, for the claim button, the home badge and the popup opening by itself alike, so a clock
 // set back waits for the calendar to pass the stored day instead of offering a claim that gives
-// nothing. A claim saves the coins first and marks the day only once they are on disk: quitting
-// at any moment leaves the coins paid or the day still open, never neither.
+// nothing. A claim writes its coins and the new count of rewards taken (the save's login record)
+// in one save write, then the stored settings; should the game stop between the two, the next
+// start sees the save ahead and brings the settings up to it (dated that day), so a day's coins
+// are never lost nor paid twice.
 #include "core/DateTime.h"
 #include "core/ItemDecorData.h"
 #include "engine/audio/AudioClip.h"
@@ -31,6 +33,7 @@ public:
     static constexpr const char* CURRENT_CLAIMED = "CurrentClaimed";
     static constexpr int DayCount = 7;
     static constexpr int OutfitDay = 2, HairDay = 6; // 0-based
+    static constexpr const char* NotSaved = "Could not save. Please try again";
 
     std::vector<engine::Handle<DailyRewardSlot>> _dailySlots;
     engine::Handle<engine::Button> _claimBtn;
@@ -46,8 +49,12 @@ public:
 
     // The stored count has reached seven.
     static bool IsComplete();
-    // Reads both keys (the count clamped to 0..7, an unreadable date as never); always true.
+    // Reads both keys (the count clamped to 0..7, an unreadable date as never), after bringing
+    // them up to a claim the save holds; always true.
     bool LoadData();
+    // The save's count of rewards taken is ahead of the stored settings: they take it over,
+    // dated now. Returns whether anything changed.
+    static bool CatchUpWithSave();
     // The stored date is today or later.
     bool IsClaimed();
     // A later calendar day than the stored one (always true when never claimed).
@@ -59,7 +66,8 @@ public:
     void ShowPopup(UICallback callbackOnComplete = nullptr) override;
     // Takes today's reward (nothing unless one is due).
     void OnClaim();
-    void GiveReward(int day);
+    // False (nothing given, a toast) when the save could not be written.
+    bool GiveReward(int day);
     void SaveLoginData();
     void HideDailyLogin();
 

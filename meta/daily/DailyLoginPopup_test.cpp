@@ -59,7 +59,9 @@ protected:
         MetaTest::TearDown();
     }
     static void SetToday(CalendarDate d) { engine::Time::SetDateOverride(d); }
-    static void Store(int claimed, const std::optional<std::string>& date) {
+    // The stored settings; the save's count of rewards is left behind them (no catching up).
+    void Store(int claimed, const std::optional<std::string>& date) {
+        Data().Savegame().DailySavegame.TotalDayLogin = 0;
         engine::Prefs::SetInt(DailyLoginPopup::CURRENT_CLAIMED, claimed);
         if (date)
             engine::Prefs::SetString(DailyLoginPopup::LAST_CLAIMED_DATE, *date);
@@ -241,38 +243,53 @@ TEST_F(DailyTest, SevenDaysPayTheirCoinsAndCompleteTheCycle) {
     EXPECT_EQ(home->CoinBar()->CurrentCoin(), Coins()) << "the home bar counted every coin";
 }
 
-TEST_F(DailyTest, QuittingDuringTheCoinFlightKeepsTheCoinsOrTheDay) {
+TEST_F(DailyTest, QuittingAtAnyPointOfAClaimKeepsTheCoinsAndTheDayTogether) {
+    enum class Stop { DuringFlight, SaveWriteFails, BeforeSettingsWrite };
     struct Case {
         const char* name;
-        bool saveWrites;
-        int coinsAfter, claimedAfter;
+        Stop stop;
+        int coinsAfter, claimedAfter; // on disk, as the next start finds them
     };
     const Case cases[] = {
-        {"the save is written: coins and day both kept", true, 100, 1},
-        {"the save write fails: the day stays open", false, 0, 0},
+        {"quit during the coin flight", Stop::DuringFlight, 100, 1},
+        {"the save cannot be written: nothing is given", Stop::SaveWriteFails, 0, 0},
+        {"quit between the save and the settings", Stop::BeforeSettingsWrite, 100, 1},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         Store(0, std::nullopt);
         engine::Prefs::Save();
         Data().Savegame().CurrencySavegame.CoinsAmount = 0;
+        Data().Savegame().DailySavegame.TotalDayLogin = 0;
         Data().writeStepHook = nullptr;
         Data().SaveData();
-        if (!c.saveWrites)
+        if (c.stop == Stop::SaveWriteFails)
             Data().writeStepHook = [](engine::WriteStep s) {
                 return s != engine::WriteStep::TempWritten;
             };
         Open();
         Claim();
         Frames(10);
-        auto* flight = dynamic_cast<ClaimCoinCtrl*>(ui->_claimCoinCtrl.Get());
-        if (c.saveWrites) {
-            EXPECT_TRUE(flight->IsPlaying()) << "killed mid-flight";
-        }
         Data().writeStepHook = nullptr;
-        // The process dies here: what does the next start find?
-        EXPECT_EQ(CoinsOnDisk(), c.coinsAfter) << c.name;
-        EXPECT_EQ(ClaimedOnDisk(), c.claimedAfter) << c.name;
-        EXPECT_TRUE(CoinsOnDisk() > 0 || ClaimedOnDisk() == 0) << "never neither: " << c.name;
+        if (c.stop == Stop::DuringFlight) {
+            EXPECT_TRUE(dynamic_cast<ClaimCoinCtrl*>(ui->_claimCoinCtrl.Get())->IsPlaying());
+        }
+        if (c.stop == Stop::SaveWriteFails) {
+            EXPECT_EQ(Coins(), 0) << "nothing given in memory either";
+            EXPECT_TRUE(ClaimShown()) << "the day can still be claimed";
+            EXPECT_TRUE(ui->Notify()->gameObject()->ActiveSelf());
+        }
+        if (c.stop == Stop::BeforeSettingsWrite) {
+            // The settings file as it was before the claim.
+            Store(0, std::nullopt);
+            engine::Prefs::Save();
+        }
+        // The process dies here: the next start reads both files.
+        Data().LoadData();
+        popup->LoadData();
+        EXPECT_EQ(CoinsOnDisk(), c.coinsAfter);
+        EXPECT_EQ(ClaimedOnDisk(), c.claimedAfter);
+        EXPECT_EQ(popup->CanClaim(), c.claimedAfter == 0) << "paid days are not offered again";
         Seconds(2);
         popup->gameObject()->SetActive(false);
         Popup::ClearActivePopups();
