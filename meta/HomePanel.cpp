@@ -92,6 +92,10 @@ void HomePanel::OnEnable() {
     if (Observer::HasInstance())
         Observer::Instance()->AddObserver(ObserverTopics::OnOpenDecor,
                                           {this, &HomePanel::OnOpenDecor});
+    // A look worn from anywhere (a daily reward, the wardrobe) shows on her at once.
+    if (Observer::HasInstance())
+        Observer::Instance()->AddObserver(ObserverTopics::OnBuyDecorItem,
+                                          {this, &HomePanel::OnWardrobeChanged});
     RefreshGates();
     RefreshTopBar();
     DressStreamer();
@@ -103,6 +107,9 @@ void HomePanel::OnDisable() {
     if (Observer::HasInstance())
         Observer::Instance()->RemoveObserver(ObserverTopics::OnOpenDecor,
                                              {this, &HomePanel::OnOpenDecor});
+    if (Observer::HasInstance())
+        Observer::Instance()->RemoveObserver(ObserverTopics::OnBuyDecorItem,
+                                             {this, &HomePanel::OnWardrobeChanged});
     _moveDecorTween.Kill(false);
     _moveDecorTween = {};
 }
@@ -172,6 +179,10 @@ void HomePanel::OnOpenDecor(const std::any& data) {
     _moveDecorTween = engine::DOAnchorPos(decor, target, _decorMoveDuration)
                           .SetEase(engine::Ease::OutQuad)
                           .SetUpdate(true);
+}
+
+void HomePanel::OnWardrobeChanged(const std::any&) {
+    DressStreamer();
 }
 
 void HomePanel::RefreshTopBar() {

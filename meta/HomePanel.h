@@ -57,6 +57,8 @@ public:
     void CheckCanteenDecorButton();
     // "OnOpenDecor": true slides the decoration to _decorOpenTarget, anything else back.
     void OnOpenDecor(const std::any& data);
+    // "OnBuyDecorItem": the streamer wears what is equipped now.
+    void OnWardrobeChanged(const std::any& data);
     // The gates as last applied (for the badge and button checks above).
     const HomeGates& Gates() const { return _gates; }
     bool IsSliding() const { return _moveDecorTween.IsActive(); }
