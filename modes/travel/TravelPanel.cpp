@@ -110,6 +110,11 @@ void TravelPanel::OnPressGoBtn(const std::shared_ptr<const TravelMapSO>& item) {
         ui->ShowNotify(EmptyTrip);
         return;
     }
+    if (!_travelLivePanel) {
+        // Nowhere to go: stay rather than close home onto nothing.
+        ui->ShowNotify(NoSession);
+        return;
+    }
     _leaving = true;
     SetButtons(false);
     engine::Handle<TravelPanel> self(this);

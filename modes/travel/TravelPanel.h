@@ -38,6 +38,7 @@ public:
 class TravelPanel : public engine::Component, public IScreen, public IPlainPanel {
 public:
     static constexpr const char* EmptyTrip = "This trip has no food yet";
+    static constexpr const char* NoSession = "Comming soon";
 
     std::shared_ptr<const TravelMapCollectionSO> _travelMaps;
     engine::Handle<engine::Button> _xBtn;
