@@ -2,9 +2,9 @@
 
 #include "engine/ui/RectTransform.h"
 #include "live/ClaimCoinCtrl.h"
-#include "meta/CoinBarCtrl.h"
 #include "meta/HomePanel.h"
 #include "shell/UIManager.h"
+#include "ui/CoinBarCtrl.h"
 
 namespace reward_flight {
 

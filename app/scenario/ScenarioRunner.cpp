@@ -1,6 +1,6 @@
 #include "app/scenario/ScenarioRunner.h"
 
-#include "app/ScenarioScript.h"
+#include "app/scenario/ScenarioScript.h"
 
 #include "engine/core/FileSystem.h"
 #include "engine/core/JsonDepth.h"
@@ -180,7 +180,7 @@ bool ScenarioRunner::Execute(const ScenarioCommand& c) {
         engine::Time::SetDateOverride(*date);
     } else if (c.verb == "set" && a[0] == "save") {
         if (a.size() != 3) return Fail(c.source + ": 'set save POINTER VALUE'"), true;
-        auto value = nlohmann::json::parse(a[2], nullptr, false, true);
+        auto value = engine::ParseJsonBounded(a[2]);
         if (value.is_discarded()) value = a[2];
         if (!hooks_.writeSave || !hooks_.writeSave(a[1], value))
             return Fail(c.source + ": the save does not take " + a[1] + " " + a[2]), true;

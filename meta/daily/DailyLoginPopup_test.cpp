@@ -10,16 +10,16 @@
 #include "engine/ui/UIImage.h"
 #include "live/ClaimCoinCtrl.h"
 #include "live/LiveLayout.h"
-#include "meta/CoinBarCtrl.h"
 #include "meta/HomeGates.h"
 #include "meta/HomePanel.h"
-#include "meta/MetaTest.h"
 #include "meta/daily/DailyRewardSlot.h"
+#include "shell/GameTest.h"
 #include "shell/ItemDecorManager.h"
 #include "shell/NotifyCtrl.h"
 #include "shell/SceneSingletonRegistrar.h"
 #include "shell/Scenes.h"
 #include "shell/UIManager.h"
+#include "ui/CoinBarCtrl.h"
 
 #include <optional>
 #include <string>
@@ -28,18 +28,18 @@ namespace {
 
 using engine::CalendarDate;
 
-class DailyTest : public MetaTest {
+class DailyTest : public GameTest {
 protected:
+    static Setup Preset() {
+        Setup s = Screens();
+        s.blankSprites = 100;
+        return s;
+    }
+    DailyTest() : GameTest(Preset()) {}
+
     void SetUp() override {
-        MetaTest::SetUp();
+        GameTest::SetUp();
         SetToday({2026, 12, 25, 10, 30, 0});
-        // Pictures by name only: enough to see which one a place shows.
-        engine::AssetStore::RegisterLoader<engine::Sprite>([](const std::string& n) {
-            auto s = std::make_shared<engine::Sprite>();
-            s->name = n;
-            s->size = {100, 100};
-            return s;
-        });
         auto* decor = engine::GameObject::Create("DecorManagers");
         decor->SetActive(false);
         decor->AddComponent<SceneSingletonRegistrar>();
@@ -56,7 +56,7 @@ protected:
     }
     void TearDown() override {
         engine::Time::SetDateOverride(std::nullopt);
-        MetaTest::TearDown();
+        GameTest::TearDown();
     }
     static void SetToday(CalendarDate d) { engine::Time::SetDateOverride(d); }
     // The stored settings; the save's count of rewards is left behind them (no catching up).
@@ -112,7 +112,6 @@ protected:
         return v ? *v : 0;
     }
 
-    UIManager* ui = nullptr;
     DailyLoginPopup* popup = nullptr;
     HomePanel* home = nullptr;
 };

@@ -6,24 +6,26 @@
 #include "live/ClaimCoinCtrl.h"
 #include "live/LiveLayout.h"
 #include "meta/ClaimGiftPopup.h"
-#include "meta/CoinBarCtrl.h"
 #include "meta/HomePanel.h"
-#include "meta/MetaTest.h"
 #include "meta/mail/ItemMail.h"
+#include "shell/GameTest.h"
 #include "shell/NotifyCtrl.h"
 #include "shell/Observer.h"
 #include "shell/Scenes.h"
 #include "shell/UIManager.h"
+#include "ui/CoinBarCtrl.h"
 
 #include <any>
 #include <vector>
 
 namespace {
 
-class MailTest : public MetaTest {
+class MailTest : public GameTest {
 protected:
+    MailTest() : GameTest(Screens()) {}
+
     void SetUp() override {
-        MetaTest::SetUp();
+        GameTest::SetUp();
         ui = canvas->AddComponent<UIManager>();
         ui->_notifyCtrl = scenes::BuildNotify(canvas);
         home = HomePanel::Build(canvas);
@@ -69,7 +71,6 @@ protected:
     ItemMail* Row(int i) const { return popup->_items[i].Get(); }
     int Coins() { return Data().CurrencySavegame().CoinsAmount; }
 
-    UIManager* ui = nullptr;
     HomePanel* home = nullptr;
     ClaimGiftPopup* gift = nullptr;
     MailPopup* popup = nullptr;
