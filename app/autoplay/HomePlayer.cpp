@@ -10,9 +10,17 @@
 namespace app::autoplay {
 using engine::GameObject;
 
+// RewardsPlayer.cpp
+GameObject* MailHubButton();
+GameObject* DailyHubButton();
+
 std::string PlayHome(Player& p, GameObject*) {
     auto* home = UIManager::As<HomePanel>(UIManager::Instance()->_homePanel);
     if (!home || home->IsSliding()) return p.Wait();
+    // Rewards waiting on the hub are taken now and then between runs.
+    for (GameObject* reward : {DailyHubButton(), MailHubButton()})
+        if (reward && Tappable(reward) && p.Chance(0.5) && p.D().TapObject(reward))
+            return reward == DailyHubButton() ? "open daily rewards" : "open mail";
     std::vector<std::pair<const ScreenRow*, GameObject*>> starts;
     for (const ScreenRow& row : ScreenTable())
         if (GameObject* btn = row.start ? row.start() : nullptr; btn && Tappable(btn))

@@ -59,6 +59,9 @@ void CollectTouchables(GameObject* root, std::vector<GameObject*>& out) {
     }
 }
 
+// RewardsPlayer.cpp
+bool PlayRewardPopup(Player& p, Popup* popup, std::string& did);
+
 Player::Player(Driver& driver, uint64_t seed) : d_(driver), rng_(seed) {}
 
 bool Player::HandleOverlays(std::string& did) {
@@ -77,6 +80,8 @@ bool Player::HandleOverlays(std::string& did) {
         return true;
     }
     if (Popup* p = Popup::GetLastActivePopup(); p && p->gameObject()->ActiveInHierarchy()) {
+        // A reward popup is played (a reward taken, a mail opened) before it is closed.
+        if (PlayRewardPopup(*this, p, did)) return true;
         engine::Button* b = p->HideBtn() ? p->HideBtn() : p->OverlayBtn();
         if (!b || !d_.TapObject(b->gameObject())) d_.Frame();
         did = "close popup";
