@@ -28,7 +28,7 @@ public:
     Ref doorPanel, _supermarketPanel, _payPanel, _supermarketLivePanel;
     Ref _tutorialPartTimeJobPopup, _partTimeJobPanel, _finishPartTimeJobPopup;
     Ref _canteenManager, _claimCoinCtrl;
-    Ref _travelPanel, _travelLivePanel;
+    Ref _travelPanel, _travelLivePanel, _homeLivePanel;
     // Popups.
     engine::Handle<Popup> _settingProfile, _setting, _mailPopup, _dailyLogin, _claimRewardPopup,
         _claimGiftPopup;

@@ -8,9 +8,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
 #include "live/ItemMukbang.h"
-#include "shell/UIManager.h"
+#include "live/SupermarketItemMukbang.h"
 
-void TravelLivePanel::OnEnable() {
+void TravelLivePanel::OnShow() {
     _countItem = 0;
     for (auto& p : _places) {
         auto* place = p.Get();
@@ -20,23 +20,12 @@ void TravelLivePanel::OnEnable() {
     }
 }
 
-void TravelLivePanel::OnDisable() {
+void TravelLivePanel::OnHide() {
     floatYTween.Kill(false);
     moveXTween.Kill(false);
     // Places that glided out earlier still bob: nothing of the session runs on while hidden.
     for (auto& p : _places)
         if (auto* place = p.Get()) engine::TweenManager::Kill(place);
-    StopAllRoutines();
-}
-
-void TravelLivePanel::ShowIntro(UICallback callback) {
-    gameObject()->SetActive(true);
-    if (callback) callback();
-}
-
-void TravelLivePanel::ShowOuttro(UICallback callback) {
-    if (callback) callback();
-    gameObject()->SetActive(false);
 }
 
 bool TravelLivePanel::ShowPanel(const std::shared_ptr<const TravelMapSO>& item) {
@@ -46,8 +35,9 @@ bool TravelLivePanel::ShowPanel(const std::shared_ptr<const TravelMapSO>& item) 
     }
     gameObject()->SetActive(true);
     _trip = item;
+    // The block stays until the first product has glided in.
+    BeginIntro(false);
     ItemMukbang::BlockPick = true;
-    ShowIntro(nullptr);
     DataCache::LiveStreamMode = LiveStreamMode::Mukbang;
     if (auto* bg = _background.Get())
         bg->SetSprite(engine::AssetStore::Find<engine::Sprite>(item->Background));
@@ -55,9 +45,13 @@ bool TravelLivePanel::ShowPanel(const std::shared_ptr<const TravelMapSO>& item) 
     auto pot = engine::AssetStore::Find<engine::Sprite>(item->Pot);
     for (size_t i = 0; i < _items.size() && i < _places.size(); ++i) {
         if (auto* place = _places[i].Get()) place->gameObject()->SetActive(true);
+        LayProduct(i, _items[i]);
         if (i < _pots.size())
             if (auto* p = _pots[i].Get()) p->SetSprite(pot);
     }
+    if (_items.size() > _places.size())
+        engine::Log::Warning("Trip {0}: only {1} products fit on the table", item->Id,
+                             _places.size());
     if (_places.empty() || !_places[0]) return true;
     StartFloatyMove(_places[0].Get(), X_START, 0, GlideTime, FloatStrength, FloatSpeed,
                     [] { ItemMukbang::BlockPick = false; });
@@ -82,20 +76,19 @@ void TravelLivePanel::StartFloatyMove(engine::RectTransform* target, float start
                      });
 }
 
+void TravelLivePanel::OnItemDone(ItemMukbang* item) {
+    // The base pays the product and, once the table is eaten, opens the results in time.
+    LiveSessionPanel::OnItemDone(item);
+    int index = -1;
+    for (size_t i = 0; i < _itemMukbangs.size(); ++i)
+        if (_itemMukbangs[i].Get() == item) index = static_cast<int>(i);
+    OnDone(index);
+}
+
 void TravelLivePanel::OnDone(int placeIndex) {
     ++_countItem;
-    int count = static_cast<int>(_items.size());
-    if (_countItem >= count) {
-        engine::Handle<TravelLivePanel> self(this);
-        StartRoutine([](engine::Handle<TravelLivePanel> self, float delay) -> engine::Routine {
-            co_await engine::WaitRealSeconds{delay};
-            auto* p = self.Get();
-            if (!p) co_return;
-            p->ShowOuttro(nullptr);
-            UIManager::Instance()->ShowFinishPanel(SessionCoins);
-        }(self, _delayToNext));
-        return;
-    }
+    int count = static_cast<int>(std::min(_items.size(), _places.size()));
+    if (_countItem >= count) return;
     ItemMukbang::BlockPick = true;
     if (placeIndex >= 0 && placeIndex < static_cast<int>(_places.size()))
         if (auto* done = _places[placeIndex].Get()) {
@@ -108,8 +101,7 @@ void TravelLivePanel::OnDone(int placeIndex) {
                 }
             });
         }
-    if (_countItem < static_cast<int>(_places.size()))
-        if (auto* next = _places[_countItem].Get())
-            StartFloatyMove(next, X_END, 0, GlideTime, FloatStrength, FloatSpeed,
-                            [] { ItemMukbang::BlockPick = false; });
+    if (auto* next = _places[_countItem].Get())
+        StartFloatyMove(next, X_END, 0, GlideTime, FloatStrength, FloatSpeed,
+                        [] { ItemMukbang::BlockPick = false; });
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/UIImage.h"
 #include "live/ItemMukbang.h"
 #include "live/LiveTestSupport.h"
+#include "live/SupermarketItemMukbang.h"
 #include "modes/travel/TravelLivePanel.h"
 #include "modes/travel/TravelMapSO.h"
 #include "modes/travel/TravelPanel.h"
@@ -56,20 +57,19 @@ protected:
         ui->_homePanel = home->AddComponent<FakeHome>();
     }
 
-    // A session screen with `places` product places under it (hidden until shown).
-    TravelLivePanel* BuildLive(int places) {
-        auto* go = engine::NewUIObject("TravelLivePanel", live.Root());
-        go->SetActive(false);
-        auto* panel = go->AddComponent<TravelLivePanel>();
-        panel->_background = engine::NewUIObject("Background", go)->AddComponent<engine::UIImage>();
-        for (int i = 0; i < places; ++i) {
-            auto* place = engine::NewUIObject("Place" + std::to_string(i), go);
-            panel->_places.push_back(engine::RectOf(place));
-            panel->_pots.push_back(
-                engine::NewUIObject("Pot", place)->AddComponent<engine::UIImage>());
-        }
+    // The session as the game builds it, its coins recorded instead of counted on a bar.
+    TravelLivePanel* BuildLive() {
+        auto* panel = TravelLivePanel::Build(live.Root());
+        panel->_coinBarCtrl.AddCoin = [this](int32_t coin, float) { paid.push_back(coin); };
+        panel->_coinBarCtrl.CoinIconPosition = [] { return engine::Vec2{900, 1800}; };
         panel->_delayToNext = 1.0f;
         return panel;
+    }
+    static void EatUp(TravelLivePanel* p, int i) {
+        auto* item = p->_itemMukbangs[i].Get();
+        for (int bite = 0; bite < 50 && !item->IsDone(); ++bite)
+            item->Consume();
+        ASSERT_TRUE(item->IsDone());
     }
     static std::shared_ptr<const TravelMapSO> Trip(int products) {
         auto trip = std::make_shared<TravelMapSO>();
@@ -81,6 +81,7 @@ protected:
             trip->Items.push_back(SupermarketItemData::GetItem(names[i % 4]));
         return trip;
     }
+    std::vector<int32_t> paid;
     static float X(TravelLivePanel* p, int i) { return p->_places[i]->LocalPosition().x; }
     static bool Shown(TravelLivePanel* p, int i) {
         return p->_places[i]->gameObject()->ActiveSelf();
@@ -151,7 +152,7 @@ TEST_F(TravelTest, TripAssetsThatAreBrokenLoadNothingOrLeaveOutWhatIsMissing) {
 }
 
 TEST_F(TravelTest, GlidesInFromTheRightThenFromTheLeftAndPaysAfterTheLast) {
-    auto* panel = BuildLive(3);
+    auto* panel = BuildLive();
     panel->gameObject()->SetActive(true);
     ASSERT_TRUE(panel->ShowPanel(Trip(3)));
     EXPECT_EQ(DataCache::LiveStreamMode, LiveStreamMode::Mukbang);
@@ -171,7 +172,7 @@ TEST_F(TravelTest, GlidesInFromTheRightThenFromTheLeftAndPaysAfterTheLast) {
     EXPECT_FALSE(ItemMukbang::BlockPick) << "picking is allowed once it has arrived";
 
     for (int done = 0; done < 2; ++done) {
-        panel->OnDone(done);
+        EatUp(panel, done);
         EXPECT_TRUE(ItemMukbang::BlockPick);
         EXPECT_FLOAT_EQ(X(panel, done + 1), TravelLivePanel::X_END) << "later ones from the left";
         live.Seconds(3.1f);
@@ -180,24 +181,29 @@ TEST_F(TravelTest, GlidesInFromTheRightThenFromTheLeftAndPaysAfterTheLast) {
         EXPECT_FLOAT_EQ(X(panel, done + 1), 0);
         EXPECT_FALSE(ItemMukbang::BlockPick);
     }
-    panel->OnDone(2);
+    EatUp(panel, 2);
     EXPECT_TRUE(Shown(panel, 2)) << "the last one stays: no glide-out";
     EXPECT_FLOAT_EQ(X(panel, 2), 0);
     live.Seconds(0.9f);
     EXPECT_TRUE(fakeResults->coins.empty()) << "the results wait _delayToNext";
     live.Seconds(0.2f);
-    EXPECT_EQ(fakeResults->coins, std::vector<int>{TravelLivePanel::SessionCoins});
+    EXPECT_EQ(fakeResults->coins, std::vector<int>{LiveSessionPanel::kRewardCoins});
     EXPECT_FALSE(panel->gameObject()->ActiveSelf());
+    // Each product paid its own coins as it was eaten.
+    ASSERT_EQ(paid.size(), 3u);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(paid[i], panel->_items[i]->RewardCoins());
 }
 
 TEST_F(TravelTest, AOneProductTripEndsWithoutGlidingAndAShowResetsTheTable) {
-    auto* panel = BuildLive(3);
+    auto* panel = BuildLive();
     panel->gameObject()->SetActive(true);
     ASSERT_TRUE(panel->ShowPanel(Trip(1)));
     EXPECT_TRUE(Shown(panel, 0));
     EXPECT_FALSE(Shown(panel, 1)) << "places beyond the trip's products stay hidden";
+    EXPECT_FALSE(panel->_itemMukbangs[0]->CanPick()) << "not while it glides in";
     live.Seconds(3.1f);
-    panel->OnDone(0);
+    EatUp(panel, 0);
     live.Seconds(1.1f);
     EXPECT_EQ(fakeResults->coins.size(), 1u);
     EXPECT_FLOAT_EQ(X(panel, 0), 0);
@@ -212,7 +218,7 @@ TEST_F(TravelTest, AOneProductTripEndsWithoutGlidingAndAShowResetsTheTable) {
 }
 
 TEST_F(TravelTest, GoStartsTheTripBehindTheCurtainAndAnEmptyTripIsRefused) {
-    auto* live_ = BuildLive(3);
+    auto* live_ = BuildLive();
     auto* travel = TravelPanel::Build(live.Root());
     travel->_travelLivePanel = live_;
     auto maps = std::make_shared<TravelMapCollectionSO>();
