@@ -8,6 +8,7 @@
 #include "live/LiveLayout.h"
 #include "live/SupermarketItemMukbang.h"
 #include "shell/Observer.h"
+#include "ui/CoinBarCtrl.h"
 
 namespace {
 
@@ -63,8 +64,21 @@ HomeLiveSession* HomeLiveSession::Build(engine::GameObject* canvas) {
     auto frame = live_layout::BuildSessionFrame(canvas, "HomeLivePanel", options);
     auto* session = frame.root->AddComponent<HomeLiveSession>();
     live_layout::WireSession(session, frame);
+    // The frame leaves the bar itself to the screen: the items pay into it.
+    if (frame.coinBarHolder) {
+        auto* bar = CoinBarCtrl::Build(frame.coinBarHolder, {1, 0.5f}, {0, 0}, 320, true);
+        engine::RectOf(bar->gameObject())->SetPivot({1, 0.5f});
+        engine::Handle<CoinBarCtrl> h(bar);
+        session->_coinBarCtrl.AddCoin = [h](int32_t coin, float time) {
+            if (auto* b = h.Get()) b->AddCoin(coin, time);
+        };
+        session->_coinBarCtrl.CoinIconPosition = [h] {
+            auto* b = h.Get();
+            return b ? b->CoinIconPosition() : engine::Vec2{0, 0};
+        };
+    }
     auto* place = live_layout::BuildProductPlace(frame.table, "Product");
-    engine::RectOf(place->gameObject())->SetAnchoredPosition({0, 180});
+    engine::RectOf(place->gameObject())->SetAnchoredPosition({0, 330});
     session->_itemMukbangs.push_back(place);
     return session;
 }
