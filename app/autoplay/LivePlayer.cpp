@@ -13,6 +13,7 @@
 #include "live/pet/PetCtrl.h"
 #include "live/pet/PetDecor.h"
 #include "live/pet/PetStateMachine.h"
+#include "live/LiveSessionPanel.h"
 #include "shell/UIManager.h"
 
 #include <fmt/format.h>
@@ -109,6 +110,36 @@ std::string PlayCookingLive(Player& p, GameObject*) {
         if (!item || item->IsDone() || !item->CanPick()) continue;
         // The press goes where the food lies and must reach the item.
         if (std::string did = FeedItem(p, *item, *streamer); !did.empty()) return did;
+    }
+    return p.Wait();
+}
+
+// A product session (a trip, the home live view): each product on the table to her mouth, a bite
+// per trip, as it becomes pickable (a trip's products glide in one at a time).
+std::string FeedTable(Player& p, LiveSessionPanel* live) {
+    Driver& d = p.D();
+    CharacterCtrl* streamer = live ? live->_character.Get() : nullptr;
+    if (!live || !streamer || live->IsResultsPending()) return p.Wait();
+    for (auto& h : live->TableItems()) {
+        ItemMukbang* item = h.Get();
+        if (!item || item->IsDone() || !item->CanPick() || !item->gameObject()->ActiveInHierarchy())
+            continue;
+        auto from = GrabPoint(*item);
+        if (!from) continue;
+        d.Note("feed " + item->gameObject()->Path());
+        d.Press(*from);
+        engine::Handle<ItemMukbang> held(item);
+        engine::Handle<CharacterCtrl> her(streamer);
+        int step = item->CurStep();
+        p.Steer(
+            [held, step]() -> std::optional<Vec2> {
+                if (!held || held->IsDone() || held->CurStep() != step) return std::nullopt;
+                return MeasuredPoint(*held.Get());
+            },
+            [her] { return her ? her->MouthPosition() : Vec2{}; }, 25, 45);
+        d.Hold(0.2f);
+        d.Release();
+        return "feed";
     }
     return p.Wait();
 }

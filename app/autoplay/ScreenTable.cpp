@@ -26,6 +26,13 @@ std::string PlayBlindShipping(Player&, GameObject*);
 std::optional<std::string> CheckBlindShippingRun();
 std::string PlayBlindBagLive(Player&, GameObject*);
 std::optional<std::string> CheckBlindBagLiveRun();
+// TravelPlayer.cpp
+GameObject* TravelHubButton();
+std::string PlayTravel(Player&, GameObject*);
+std::string PlayTravelLive(Player&, GameObject*);
+std::string PlayHomeLive(Player&, GameObject*);
+std::optional<std::string> CheckTravelLiveRun();
+std::optional<std::string> CheckHomeLiveRun();
 // ResultsPlayer.cpp
 std::string PlayResults(Player&, GameObject*);
 // CanteenPlayer.cpp
@@ -83,6 +90,10 @@ const ScreenRow kRows[] = {
     {"wardrobe", &UI::_decorPanel, PlayWardrobe, 120, CheckWardrobeRun, WardrobeHubButton},
     {"blind-bag", &UI::_blindShippingPanel, PlayBlindShipping, 60, CheckBlindShippingRun,
      BlindBagHubButton},
+    {"travel-live", &UI::_travelLivePanel, PlayTravelLive, 240, CheckTravelLiveRun},
+    {"travel", &UI::_travelPanel, PlayTravel, 60, nullptr, TravelHubButton},
+    // Over the hub while a mailed food is eaten.
+    {"home-live", &UI::_homeLivePanel, PlayHomeLive, 120, CheckHomeLiveRun},
     {"home", &UI::_homePanel, PlayHome},
 };
 } // namespace
