@@ -31,6 +31,8 @@
 #include "modes/canteen/CanteenLivePanel.h"
 #include "modes/canteen/CanteenManager.h"
 #include "modes/supermarket/SupermarketLivePanel.h"
+#include "modes/travel/TravelLivePanel.h"
+#include "modes/travel/TravelMapSO.h"
 #include "shell/SceneSingletonRegistrar.h"
 #include "shell/Scenes.h"
 #include "shell/UIManager.h"
@@ -185,6 +187,19 @@ LiveSession BlindBagSession(UIManager* ui) {
     return {live, ""};
 }
 
+// A trip with its first product glided in: the Night Market.
+LiveSession TravelSession(UIManager* ui) {
+    SupermarketItemData::ClearData();
+    auto maps = TravelMapCollectionSO::Load();
+    if (!maps || maps->TravelMaps.size() < 2) return {nullptr, "the trips are missing"};
+    auto trip = maps->TravelMaps[1];
+    TravelLivePanel* live = TravelLivePanel::Build(ui->gameObject());
+    ui->_travelLivePanel = live;
+    DataCache::SupermarketItems = trip->Items;
+    if (!live->ShowPanel(trip)) return {nullptr, "the trip did not start"};
+    return {live, ""};
+}
+
 // The session of this benchmark, open and busy: built the first time, the others hidden.
 LiveSession& Open(Bench& b, SessionBuilder build) {
     static std::map<SessionBuilder, LiveSession> sessions;
@@ -284,6 +299,10 @@ BENCHMARK_CAPTURE(BM_LiveFrame, supermarket, &SupermarketSession, "supermarket")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LiveFrame, blindbag, &BlindBagSession, "blindbag")
+    ->Iterations(300)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LiveFrame, travel, &TravelSession, "travel")
     ->Iterations(300)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
