@@ -6,7 +6,10 @@
 #include "app/App.h"
 #include "app/demos/Demo.h"
 #include "core/DataManager.h"
+#include "core/DateTime.h"
+#include "core/StoredSettings.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
 #include "live/CharacterCtrl.h"
@@ -48,6 +51,13 @@ protected:
         data->Savegame().LevelSavegame.Exp = 0;
         data->Savegame().CurrencySavegame.CoinsAmount = 500;
         data->SaveData();
+        // Today's daily reward counts as taken: its popup does not cover the hub.
+        engine::CalendarDate today = engine::Time::Today();
+        DateTime taken;
+        taken.Year = today.year;
+        taken.Month = today.month;
+        taken.Day = today.day;
+        StoredSettings::SetLastLoginDate(taken.ToIso());
         FeedSpots();
         if (auto* home = UIManager::Instance()->Home()) {
             home->ShowOuttro(nullptr);
