@@ -41,6 +41,7 @@ public:
     float SecondsLeft() const { return left_; }
     bool CountdownDone() const { return done_; }
     bool CanClose() const;
+    bool Closed() const { return closed_; } // closed or dismissed, going away
     // As tapping the X: closes and reports; false while the X is not shown.
     bool Close();
     // Removes the ad without reporting anything (the SDK tore it down).
