@@ -64,6 +64,8 @@ private:
 };
 
 // The bottom banner strip (object "BannerAd"), built hidden.
+// The banner's height in the game's reference units (1080 wide); screens keep clear of it.
+inline constexpr float kBannerStripHeight = 160;
 engine::GameObject* BuildBannerStrip(const AdCreative& creative);
 
 // The collapsible native banner at the bottom; its close tab collapses it.
