@@ -116,9 +116,9 @@ SettingPopup* SettingPopup::Build(GameObject* canvas) {
     auto* foot = kit::Node("Footer", box, {0.5f, 0}, {0, 70}, {760, 60}, {0.5f, 0});
     kit::Label(foot, "Nomcast  ·  made with love and snacks", 34, kit::SoftInk);
 
-    // The way home of a session, beside the X; shown only while a session has set it.
-    auto* home = kit::PillButton("HomeBtn", box, "sky", {1, 1}, {-172, -38}, {230, 96}, "Home", 46);
-    engine::RectOf(home->gameObject())->SetPivot({1, 1});
+    // The way home of a session, in the corner facing the X; shown only while a session set it.
+    auto* home = kit::PillButton("HomeBtn", box, "sky", {0, 1}, {30, -38}, {210, 96}, "Home", 44);
+    engine::RectOf(home->gameObject())->SetPivot({0, 1});
     home->gameObject()->AddComponent<ClickButton>();
     home->gameObject()->SetActive(false);
     // The question before a cooked dish is thrown away, over the switches.
