@@ -1,6 +1,8 @@
 #include "live/ChickenMukbang.h"
 
 #include "core/DecorItemSO.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/TweenVerbs.h"
 #include "engine/ui/UIImage.h"
 
 bool ChickenMukbang::Init(std::shared_ptr<const MukbangItemSO> item, const DecorList* decorItems) {
@@ -57,10 +59,11 @@ void ChickenMukbang::OnPointerUp(engine::PointerEventData&) {
     if (IsDone()) return;
     PostDropItem();
     SetIconAtStep(CurStep());
-    HideTool();
+    if (!chewing_) HideTool(); // a bitten piece finishes its chew first
 }
 
 void ChickenMukbang::ShowTool() {
+    chewing_ = false;
     ShowPicture(Tool(), CookedPicture(), "held chicken piece");
     ShowPicture(_otherTool.Get(), SaucePicture(), "held chicken sauce");
     CookedDishMukbang::ShowTool();
@@ -73,5 +76,24 @@ void ChickenMukbang::Consume() {
         if (CurStep() == pieces) Finish(true);
     }
     SetIconAtStep(CurStep());
-    HideTool();
+    // The bitten piece stays at her lips, in front, while she chews, getting smaller with
+    // each bite of the chew, then goes; a new lift (ShowTool) takes over at once.
+    auto* tool = Tool();
+    auto* rt = tool && tool->gameObject()->ActiveSelf() ? tool->Rect() : nullptr;
+    if (!rt) return HideTool();
+    engine::TweenManager::Kill(rt);
+    chewing_ = true;
+    engine::Handle<ChickenMukbang> self(this);
+    engine::DOScale(rt, 0.7f, kChewSeconds * 0.5f)
+        .SetEase(engine::Ease::OutQuad)
+        .OnComplete([self, rt] {
+            engine::DOScale(rt, 0.4f, kChewSeconds * 0.5f)
+                .SetEase(engine::Ease::OutQuad)
+                .OnComplete([self] {
+                    if (auto* me = self.Get()) {
+                        me->chewing_ = false;
+                        me->HideTool();
+                    }
+                });
+        });
 }

@@ -28,5 +28,11 @@ public:
     // from the chicken piece (empty when the dish lacks an ingredient or the piece the picture).
     std::string CookedPicture() const;
     std::string SaucePicture() const;
+
+    static constexpr float kChewSeconds = 0.8f; // the bitten piece's time at her lips
+    bool Chewing() const { return chewing_; }
     bool PieceShown(int index) const;
+
+private:
+    bool chewing_ = false;
 };

@@ -189,6 +189,12 @@ TEST_F(DishTest, ChickenPiecesLeaveThePlateOneByOne) {
     chicken->OnPointerDown(e);
     chicken->Consume(); // eaten whole
     EXPECT_EQ(shown(), "0111");
+    EXPECT_TRUE(Shown(chicken->Tool())) << "the bitten piece stays at her lips while she chews";
+    chicken->OnPointerUp(e);
+    fx.Seconds(ChickenMukbang::kChewSeconds * 0.25f);
+    EXPECT_TRUE(Shown(chicken->Tool())) << "let go mid-chew, it still finishes";
+    EXPECT_EQ(drops.items.size(), 2u);
+    fx.Seconds(ChickenMukbang::kChewSeconds);
     EXPECT_FALSE(Shown(chicken->Tool())) << "the next piece needs a new press";
     chicken->OnPointerDown(e);
     EXPECT_EQ(shown(), "0011");

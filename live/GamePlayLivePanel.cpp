@@ -96,6 +96,14 @@ void GamePlayLivePanel::PopServed(CookMode mode, int order) {
         .SetDelay(0.12f * static_cast<float>(order));
 }
 
+bool GamePlayLivePanel::FoodLeftOnTable() const {
+    for (auto& item : _mukbangItems)
+        if (const ItemMukbang* it = item.Get();
+            it && it->gameObject()->ActiveSelf() && !it->IsDone())
+            return true;
+    return false;
+}
+
 void GamePlayLivePanel::OnDone(ItemMukbang*) {
     bool anyFinished = false;
     for (auto& item : _mukbangItems) {

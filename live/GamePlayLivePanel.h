@@ -25,6 +25,7 @@ public:
     void SetItemMukbangForMainGamePlay(CookMode mode, std::shared_ptr<const MukbangItemSO> item,
                                        const LiveItemMukbang::DecorList* decorItems,
                                        engine::RectTransform* attachPoint);
+    bool FoodLeftOnTable() const override;
     void OnDone(ItemMukbang* item);
 
     const std::vector<engine::Handle<ItemMukbang>>& MukbangItems() const { return _mukbangItems; }

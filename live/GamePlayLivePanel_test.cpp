@@ -33,8 +33,12 @@ public:
 class FakeSetting : public Popup, public ISessionSettingPopup {
 public:
     UICallback backHome;
+    bool dishAtStake = false;
     int shown = 0;
-    void SetBackHome(UICallback onBackHome) override { backHome = std::move(onBackHome); }
+    void SetBackHome(UICallback onBackHome, bool atStake) override {
+        backHome = std::move(onBackHome);
+        dishAtStake = atStake;
+    }
     void ShowPopup(UICallback) override { ++shown; }
 };
 
@@ -196,10 +200,13 @@ TEST_F(PanelTest, LeavingThroughTheSettingsGoesHomeWithoutTheResults) {
     ui->_setting = setting;
     Cook({CookMode::water});
     Show();
+    panel->OnSetting();
+    EXPECT_TRUE(setting->dishAtStake) << "leaving now throws the drink away: ask first";
     EatUp(CookMode::water);
     panel->OnSetting();
-    EXPECT_EQ(setting->shown, 1);
+    EXPECT_EQ(setting->shown, 2);
     ASSERT_TRUE(setting->backHome);
+    EXPECT_FALSE(setting->dishAtStake) << "nothing left to lose";
     setting->backHome(); // no curtain in this scene: the swap runs at once
     EXPECT_FALSE(panel->gameObject()->ActiveSelf());
     fx.Seconds(panel->_delayToNext * 3);

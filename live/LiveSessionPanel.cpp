@@ -127,6 +127,14 @@ LiveSessionPanel::LayProduct(size_t index, std::shared_ptr<const SupermarketItem
     return place;
 }
 
+bool LiveSessionPanel::FoodLeftOnTable() const {
+    for (const auto& h : _tableItems)
+        if (const ItemMukbang* it = h.Get();
+            it && !it->IsDone() && it->gameObject()->ActiveSelf())
+            return true;
+    return false;
+}
+
 bool LiveSessionPanel::AllTableItemsDone() const {
     bool any = false;
     for (const auto& h : _tableItems) {
@@ -216,9 +224,12 @@ void LiveSessionPanel::OnSetting() {
     popup->gameObject()->SetActive(true);
     if (auto* session = dynamic_cast<ISessionSettingPopup*>(popup)) {
         Handle<LiveSessionPanel> self(this);
-        session->SetBackHome([self] {
-            if (auto* me = self.Get()) me->BackHomeFromSetting();
-        });
+        // Food still on the table goes with the stream: the player is asked first.
+        session->SetBackHome(
+            [self] {
+                if (auto* me = self.Get()) me->BackHomeFromSetting();
+            },
+            FoodLeftOnTable());
     }
     popup->ShowPopup();
 }

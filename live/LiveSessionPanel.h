@@ -120,6 +120,8 @@ protected:
     // Every product place hidden with its onDone cleared; the table and the count emptied.
     void ClearTable();
     bool AllTableItemsDone() const;
+    // An item on the table not eaten up yet (leaving now throws it away).
+    virtual bool FoodLeftOnTable() const;
 
 private:
     void BackHomeFromSetting();

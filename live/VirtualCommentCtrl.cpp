@@ -48,8 +48,16 @@ std::string VirtualCommentCtrl::RandBotName() const {
 
 std::string VirtualCommentCtrl::RandComment() const {
     auto it = _commentDatas.find("English");
-    const std::string* line = it == _commentDatas.end() ? nullptr : PickText(it->second);
-    return line ? *line : "Hello!";
+    const TextArraySO* data = it == _commentDatas.end() ? nullptr : it->second.get();
+    if (!data || data->Texts.empty()) return "Hello!";
+    // Never the same line twice in a row: the draw skips the last one when there is another.
+    std::vector<const std::string*> choices;
+    for (const auto& t : data->Texts)
+        if (t != _lastComment) choices.push_back(&t);
+    if (choices.empty()) choices.push_back(&data->Texts.front());
+    int n = static_cast<int>(choices.size());
+    _lastComment = *choices[static_cast<size_t>(engine::Random::Range(0, n))];
+    return _lastComment;
 }
 
 std::shared_ptr<const engine::Sprite> VirtualCommentCtrl::RandBotAvatar() const {

@@ -68,4 +68,5 @@ private:
     std::vector<engine::Handle<CommentCtrl>> _commentPool;
     std::vector<engine::Handle<CommentCtrl>> _made; // every bubble of every pool, for Clear
     int _poolIndex = 0;
+    mutable std::string _lastComment; // the line shown last: never drawn twice in a row
 };

@@ -1,5 +1,7 @@
 #include "live/VirtualCommentCtrl.h"
 
+#include <set>
+
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Utf8.h"
@@ -105,6 +107,26 @@ TEST_F(CommentColumnTest, MissingTextsFallBack) {
     ASSERT_EQ(column->Showing().size(), 1u);
     EXPECT_EQ(TextOf(column->Showing()[0].Get()), "Hello!");
     EXPECT_EQ(column->Showing()[0]->_nameTxt->GetText(), "Bot");
+}
+
+TEST_F(CommentColumnTest, TheSameLineNeverComesTwiceInARow) {
+    struct Case {
+        std::vector<std::string> lines;
+    } cases[] = {{{"so crunchy!!", "yum"}}, {{"a", "b", "c"}}, {{"only one"}}};
+    for (auto& c : cases) {
+        column->_commentDatas["English"] = Lines(c.lines);
+        std::string last;
+        std::set<std::string> seen;
+        for (int i = 0; i < 60; ++i) {
+            std::string line = column->RandComment();
+            seen.insert(line);
+            if (c.lines.size() > 1) {
+                EXPECT_NE(line, last) << "draw " << i;
+            }
+            last = line;
+        }
+        EXPECT_EQ(seen.size(), c.lines.size()) << "every line still comes up";
+    }
 }
 
 TEST_F(CommentColumnTest, NullCommentIsRefused) {

@@ -53,18 +53,18 @@ void SetPressable(const engine::Handle<engine::Button>& b, bool on) {
     if (auto* btn = b.Get()) btn->SetInteractable(on);
 }
 
-// Runs `show` behind the curtain (then hides home) or at once, as the remote switch says.
+// Runs `show` and hides home behind the closed curtain (so it opens on the mode), or at once,
+// as the remote switch says.
 void SwitchMode(HomePanel* home, const std::function<void()>& show) {
     engine::Handle<HomePanel> self(home);
-    auto hideHome = [self] {
+    auto swap = [self, show] {
+        show();
         if (auto* h = self.Get()) h->ShowOuttro(nullptr);
     };
-    if (ShellServices::RemoteBool("ShowTransition", true)) {
-        UI()->ShowTransition(show, hideHome);
-    } else {
-        show();
-        hideHome();
-    }
+    if (ShellServices::RemoteBool("ShowTransition", true))
+        UI()->ShowTransition(swap, nullptr);
+    else
+        swap();
 }
 
 } // namespace

@@ -4,10 +4,12 @@
 #include "engine/core/AssetStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "meta/SettingArt.h"
 #include "meta/SettingToggles.h"
 #include "shell/ScenesKit.h"
 #include "shell/UIManager.h"
+#include "ui/ClickButton.h"
 #include "ui/UIAnim.h"
 
 using engine::GameObject;
@@ -21,7 +23,16 @@ void SettingPopup::Awake() {
             if (auto* p = self.Get()) (p->*op)();
         };
     };
-    if (auto* b = _XButton.Get()) b->onClick.Add(on(&SettingPopup::OnClose));
+    if (auto* b = _XButton.Get())
+        b->onClick.Add([self] {
+            if (auto* p = self.Get()) p->HidePopup(nullptr);
+        });
+    if (auto* b = _homeButton.Get()) b->onClick.Add(on(&SettingPopup::OnHome));
+    if (auto* b = _leaveButton.Get()) b->onClick.Add(on(&SettingPopup::GoHome));
+    if (auto* b = _stayButton.Get())
+        b->onClick.Add([self] {
+            if (auto* p = self.Get()) p->ShowLeaveAsk(false);
+        });
     if (auto* b = _overlayBtn.Get(); b && b != _XButton.Get())
         b->onClick.Add([self] {
             if (auto* p = self.Get()) p->HidePopup(nullptr);
@@ -42,7 +53,19 @@ void SettingPopup::ShowPopup(UICallback callbackOnComplete) {
     Popup::ShowPopup(std::move(callbackOnComplete));
 }
 
-void SettingPopup::OnClose() {
+void SettingPopup::SetBackHome(UICallback backHome, bool atStake) {
+    onBackHome = std::move(backHome);
+    dishAtStake = atStake && onBackHome;
+    if (auto* b = _homeButton.Get()) b->gameObject()->SetActive(static_cast<bool>(onBackHome));
+}
+
+void SettingPopup::OnHome() {
+    if (!onBackHome) return;
+    if (dishAtStake) return ShowLeaveAsk(true);
+    GoHome();
+}
+
+void SettingPopup::GoHome() {
     // Taken before the hide forgets it.
     auto backHome = std::move(onBackHome);
     onBackHome = nullptr;
@@ -50,8 +73,15 @@ void SettingPopup::OnClose() {
     HidePopup(nullptr);
 }
 
+void SettingPopup::ShowLeaveAsk(bool on) {
+    if (auto* ask = _leaveAsk.Get()) ask->SetActive(on);
+}
+
 void SettingPopup::HidePopup(UICallback callback) {
     onBackHome = nullptr;
+    dishAtStake = false;
+    ShowLeaveAsk(false);
+    if (auto* b = _homeButton.Get()) b->gameObject()->SetActive(false);
     SaveSettings();
     Popup::HidePopup(std::move(callback));
 }
@@ -86,7 +116,32 @@ SettingPopup* SettingPopup::Build(GameObject* canvas) {
     auto* foot = kit::Node("Footer", box, {0.5f, 0}, {0, 70}, {760, 60}, {0.5f, 0});
     kit::Label(foot, "Nomcast  ·  made with love and snacks", 34, kit::SoftInk);
 
+    // The way home of a session, in the corner facing the X; shown only while a session set it.
+    auto* home = kit::PillButton("HomeBtn", box, "sky", {0, 1}, {30, -38}, {210, 96}, "Home", 44);
+    engine::RectOf(home->gameObject())->SetPivot({0, 1});
+    home->gameObject()->AddComponent<ClickButton>();
+    home->gameObject()->SetActive(false);
+    // The question before a cooked dish is thrown away, over the switches.
+    auto* ask = kit::Panel("LeaveAsk", box, {0.5f, 0.5f}, {0, -60}, {780, 470});
+    auto* q = kit::Node("Question", ask, {0.5f, 1}, {0, -40}, {700, 200}, {0.5f, 1});
+    auto* qt = kit::Label(q, "Go home now?\nYour dish will be lost.", 50, kit::Ink,
+                          engine::TextAnchor::MiddleCenter, true);
+    qt->SetBestFit(true, 24, 50);
+    auto* leave =
+        kit::PillButton("LeaveBtn", ask, "pink", {0.5f, 0}, {-180, 50}, {300, 110}, "Leave", 48);
+    auto* stay =
+        kit::PillButton("StayBtn", ask, "mint", {0.5f, 0}, {180, 50}, {300, 110}, "Stay", 48);
+    engine::RectOf(leave->gameObject())->SetPivot({0.5f, 0});
+    engine::RectOf(stay->gameObject())->SetPivot({0.5f, 0});
+    leave->gameObject()->AddComponent<ClickButton>();
+    stay->gameObject()->AddComponent<ClickButton>();
+    ask->SetActive(false);
+
     p->_XButton = close;
+    p->_homeButton = home;
+    p->_leaveButton = leave;
+    p->_stayButton = stay;
+    p->_leaveAsk = ask;
     p->_sfxButton = sound.button;
     p->_sfxImage = sound.image;
     p->_bgButton = music.button;
@@ -96,7 +151,7 @@ SettingPopup* SettingPopup::Build(GameObject* canvas) {
     p->_overlayBtn = overlay;
     p->_overlay = overlay->gameObject()->GetComponent<engine::CanvasGroup>();
     p->_popup = anim;
-    anim->_buttons = {close, overlay, sound.button, music.button};
+    anim->_buttons = {close, overlay, sound.button, music.button, home, leave, stay};
     p->_popupSound = engine::AssetStore::Find<engine::AudioClip>("popup");
     return p;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The settings popup of the home screen and of every cooking and live-session screen: sound and
-// music switches. A session sets onBackHome each time it opens the popup, so that the close
-// button leads home; the overlay only closes. Every hide saves the settings and forgets
-// onBackHome, so a later close (at home, say) never runs an old session's way home.
+// music switches. A session sets onBackHome each time it opens the popup, which shows the "Home"
+// button beside the X; the X and the overlay only close. When the way home throws a cooked dish
+// away, Home first asks once ("Leave"/"Stay"). Every hide saves the settings and forgets
+// onBackHome, so a later visit (at home, say) never runs an old session's way home.
 #include "engine/core/Handle.h"
 #include "shell/Popup.h"
 #include "shell/UIManagerScreens.h"
@@ -19,10 +20,13 @@ class UIManager;
 class SettingPopup : public Popup, public ISessionSettingPopup {
 public:
     engine::Handle<engine::Button> _XButton, _sfxButton, _bgButton;
+    engine::Handle<engine::Button> _homeButton, _leaveButton, _stayButton;
+    engine::Handle<engine::GameObject> _leaveAsk; // "Leave the stream?" over the switches
     engine::Handle<ImageState> _sfxImage, _bgImage;
     engine::Handle<engine::RectTransform> popup; // the popup's rectangle
     std::function<void()> onBackHome;
-    void SetBackHome(UICallback backHome) override { onBackHome = std::move(backHome); }
+    bool dishAtStake = false;
+    void SetBackHome(UICallback backHome, bool dishAtStake = false) override;
 
     void ShowPopup(UICallback callbackOnComplete = nullptr) override;
     // Saves, forgets onBackHome, then hides.
@@ -39,5 +43,7 @@ protected:
     void Awake() override;
 
 private:
-    void OnClose();
+    void OnHome();
+    void GoHome();
+    void ShowLeaveAsk(bool on);
 };

@@ -15,8 +15,8 @@ public:
         popup = SettingPopup::Build(canvas);
     }
     // As a session opens it: with its way home.
-    void OpenInSession() {
-        popup->onBackHome = [this] { ++wentHome; };
+    void OpenInSession(bool dishAtStake = false) {
+        popup->SetBackHome([this] { ++wentHome; }, dishAtStake);
         Open();
     }
     void Open() {
@@ -33,13 +33,47 @@ public:
     int wentHome = 0;
 };
 
-TEST_F(SettingTest, TheCloseButtonLeadsHomeAndTheOverlayStays) {
-    OpenInSession();
-    Close(popup->OverlayBtn());
-    EXPECT_EQ(wentHome, 0) << "the overlay only closes";
-    OpenInSession();
+TEST_F(SettingTest, HomeLeadsHomeAndTheXAndTheOverlayOnlyClose) {
+    Open();
+    EXPECT_FALSE(popup->_homeButton->gameObject()->ActiveSelf()) << "no way home at home";
     Close(popup->_XButton.Get());
+    for (engine::Button* closer : {popup->OverlayBtn(), popup->_XButton.Get()}) {
+        OpenInSession();
+        EXPECT_TRUE(popup->_homeButton->gameObject()->ActiveInHierarchy());
+        Close(closer);
+        EXPECT_EQ(wentHome, 0) << "closing the popup stays in the session";
+    }
+    OpenInSession();
+    Close(popup->_homeButton.Get());
     EXPECT_EQ(wentHome, 1);
+}
+
+TEST_F(SettingTest, LeavingWithACookedDishAsksOnceFirst) {
+    struct Case {
+        const char* name;
+        bool stay; // the answer: Stay, then Home again and Leave
+    } cases[] = {{"leave at once", false}, {"stay, then leave", true}};
+    for (auto& c : cases) {
+        wentHome = 0;
+        OpenInSession(true);
+        ASSERT_TRUE(popup->_homeButton->Press());
+        Seconds(0.2f);
+        EXPECT_EQ(wentHome, 0) << c.name << ": asked before the dish goes";
+        EXPECT_TRUE(popup->_leaveAsk->ActiveInHierarchy()) << c.name;
+        if (c.stay) {
+            ASSERT_TRUE(popup->_stayButton->Press());
+            Seconds(0.2f);
+            EXPECT_FALSE(popup->_leaveAsk->ActiveSelf()) << c.name;
+            EXPECT_TRUE(popup->gameObject()->ActiveSelf()) << c.name << ": still in settings";
+            ASSERT_TRUE(popup->_homeButton->Press());
+            Seconds(0.2f);
+        }
+        Close(popup->_leaveButton.Get());
+        EXPECT_EQ(wentHome, 1) << c.name;
+        OpenInSession(true);
+        EXPECT_FALSE(popup->_leaveAsk->ActiveSelf()) << c.name << ": the question starts hidden";
+        Close(popup->_XButton.Get());
+    }
 }
 
 TEST_F(SettingTest, EveryHideForgetsTheSessionsWayHome) {
@@ -49,6 +83,7 @@ TEST_F(SettingTest, EveryHideForgetsTheSessionsWayHome) {
     };
     const Case cases[] = {
         {"close", [](SettingTest& t) { t.Close(t.popup->_XButton.Get()); }},
+        {"home", [](SettingTest& t) { t.Close(t.popup->_homeButton.Get()); }},
         {"overlay", [](SettingTest& t) { t.Close(t.popup->OverlayBtn()); }},
         {"all popups",
          [](SettingTest& t) {
@@ -58,12 +93,18 @@ TEST_F(SettingTest, EveryHideForgetsTheSessionsWayHome) {
     };
     for (const auto& c : cases) {
         OpenInSession();
+        int homeBefore = wentHome;
         c.hide(*this);
+        if (std::string(c.how) != "home") {
+            EXPECT_EQ(wentHome, homeBefore) << c.how;
+        }
         EXPECT_FALSE(popup->onBackHome) << c.how;
         int before = wentHome;
         Open(); // at home now: nobody sets it
+        EXPECT_FALSE(popup->_homeButton->gameObject()->ActiveSelf()) << c.how;
+        ASSERT_FALSE(popup->_homeButton->Press());
         Close(popup->_XButton.Get());
-        EXPECT_EQ(wentHome, before) << "X at home ran an old session's way home after " << c.how;
+        EXPECT_EQ(wentHome, before) << "an old session's way home ran after " << c.how;
     }
 }
 

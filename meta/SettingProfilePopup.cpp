@@ -150,9 +150,9 @@ void SettingProfilePopup::SaveSettings() {
 namespace {
 
 engine::InputField* NameInput(GameObject* box) {
-    auto* caption = kit::Node("NameCaption", box, {0.5f, 1}, {-80, -470}, {560, 50}, {0.5f, 1});
+    auto* caption = kit::Node("NameCaption", box, {0.5f, 1}, {-120, -470}, {480, 50}, {0.5f, 1});
     kit::Label(caption, "Channel name", 34, kit::SoftInk, TextAnchor::MiddleLeft, true);
-    auto* go = kit::Node("ChannelName", box, {0.5f, 1}, {-80, -520}, {560, 110}, {0.5f, 1});
+    auto* go = kit::Node("ChannelName", box, {0.5f, 1}, {-120, -520}, {480, 110}, {0.5f, 1});
     kit::Picture(go, "progress_back");
     auto* field = go->AddComponent<engine::InputField>();
     auto* text = kit::Label(go, "", 46, kit::Ink, TextAnchor::MiddleLeft, true);
@@ -183,7 +183,7 @@ SettingProfilePopup* SettingProfilePopup::Build(GameObject* canvas) {
     p->_avatar = UserProfile::BuildAvatar(box, {0.5f, 1}, {0, -310}, 260);
     p->_channelName = NameInput(box);
     auto* save =
-        kit::PillButton("SaveNameBtn", box, "pink", {0.5f, 1}, {300, -518}, {200, 116}, "Save", 46);
+        kit::PillButton("SaveNameBtn", box, "pink", {0.5f, 1}, {250, -515}, {220, 116}, "Save", 46);
     engine::RectOf(save->gameObject())->SetPivot({0.5f, 1});
     save->gameObject()->AddComponent<ClickButton>();
     p->_saveName = save;

@@ -49,6 +49,8 @@ public:
     virtual void Load(AdFormat format, const std::string& adUnit) = 0;
     virtual bool IsReady(AdFormat format, const std::string& adUnit) const = 0;
     virtual void Show(AdFormat format, const std::string& adUnit) = 0;
+    // A full-screen ad of that format is on screen now (shown and not yet closed).
+    virtual bool IsShowing(AdFormat format) const = 0;
 
     // The banner, at the bottom centre; a loaded banner reports OnAdLoaded(Banner).
     virtual void CreateBanner(const std::string& adUnit) = 0;

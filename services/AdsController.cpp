@@ -1,5 +1,7 @@
 #include "services/AdsController.h"
 
+#include "engine/ui/Runtime.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -24,6 +26,10 @@ void AdsController::OnAwake() {
     attribution_ = Services::Attribution();
     mediation_->SetListener(this);
     random_ = [] { return engine::Random::Value(); };
+    engine::Handle<AdsController> self(this);
+    pauseListener_ = engine::Runtime::AddPauseListener([self](bool paused) {
+        if (self) self->OnApplicationPause(paused);
+    });
 }
 
 void AdsController::OnStart() {
@@ -31,6 +37,8 @@ void AdsController::OnStart() {
 }
 
 void AdsController::OnDestroy() {
+    engine::Runtime::RemovePauseListener(pauseListener_);
+    pauseListener_ = 0;
     if (IsDuplicate()) return;
     if (mediation_) mediation_->SetListener(nullptr);
     if (nativeAdPlugin) nativeAdPlugin->SetReceiver(nullptr);
@@ -454,15 +462,25 @@ void AdsController::CheckWatchdogs() {
         {&interstitialCallback, AdFormat::Interstitial},
         {&rewardedCallback, AdFormat::Rewarded}};
     for (auto [p, format] : pending) {
-        if (!p->Active() || now < p->deadline) continue;
-        Log::Warning("A full-screen ad never reported its end: its request gets false");
+        if (!p->Active()) continue;
+        // An ad on screen is showing until it closes, however long the player keeps it: the
+        // watchdog only answers for an ad that never opened or went without a word.
+        if (!p->native && mediation_->IsShowing(format)) {
+            p->deadline = now + settings_.WatchdogSeconds;
+            continue;
+        }
+        if (now < p->deadline) continue;
+        // A reward already earned is paid even when the ad's end never came.
+        bool result = format == AdFormat::Rewarded && !p->native && isClaimRewarded;
+        Log::Warning("A full-screen ad never reported its end: its request gets {0}",
+                     result ? "true" : "false");
         if (p->native)
             ShowBanner();
         else
             LoadFullScreen(format);
         SetClocksNow();
         isAnyAdShowing = false;
-        Answer(*p, false);
+        Answer(*p, result);
     }
 }
 

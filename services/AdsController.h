@@ -53,7 +53,7 @@ public:
     void ClearAdsTime();
     void InitializeAds();
     void ResetEverything();
-    // The platform calls this when the game goes to the background (true) and comes back.
+    // The game went to the background (true) or came back; the engine's pause listener calls it.
     void OnApplicationPause(bool paused);
 
     // Queries.
@@ -162,6 +162,7 @@ private:
     std::function<float()> random_;
     const engine::Scene* scene_ = nullptr;
     bool watchScenes_ = false;
+    int pauseListener_ = 0; // engine::Runtime's pause listener
 };
 
 } // namespace services

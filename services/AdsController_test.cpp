@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Runtime.h"
 #include "engine/ui/Toggle.h"
 #include "services/ServicesTestSupport.h"
 
@@ -187,7 +188,7 @@ TEST_F(AdsControllerTest, RewardedAnswersWhetherTheRewardWasEarned) {
     }
 }
 
-TEST_F(AdsControllerTest, AdThatNeverReportsItsEndIsAnsweredFalseByTheWatchdog) {
+TEST_F(AdsControllerTest, AdThatNeverReportsItsEndIsAnsweredByTheWatchdogRewardEarnedPaid) {
     enum class Kind { Interstitial, NativeInterstitial, Rewarded };
     for (Kind kind : {Kind::Interstitial, Kind::NativeInterstitial, Kind::Rewarded}) {
         TearDown();
@@ -215,7 +216,8 @@ TEST_F(AdsControllerTest, AdThatNeverReportsItsEndIsAnsweredFalseByTheWatchdog) 
         RunFor(settings.WatchdogSeconds - 20);
         EXPECT_TRUE(a.got.empty()) << "still waiting within the watchdog time";
         RunFor(20);
-        EXPECT_EQ(a.got, std::vector<bool>{false}) << static_cast<int>(kind);
+        // The rewarded ad ran its countdown: the reward was earned and is paid.
+        EXPECT_EQ(a.got, std::vector<bool>{kind == Kind::Rewarded}) << static_cast<int>(kind);
         EXPECT_FALSE(ads->IsAnyAdShowing());
         RunFor(30);
         EXPECT_EQ(a.got.size(), 1u) << "answered once";
@@ -225,6 +227,65 @@ TEST_F(AdsControllerTest, AdThatNeverReportsItsEndIsAnsweredFalseByTheWatchdog) 
             EXPECT_TRUE(next.got.empty()) << "a new ad shows";
         }
     }
+}
+
+TEST_F(AdsControllerTest, AdKeptOnScreenPastTheWatchdogTimeStillAnswersAtItsClose) {
+    struct Case {
+        AdFormat format;
+        bool watchToTheEnd; // rewarded: closed after its countdown
+        bool expected;
+    } cases[] = {{AdFormat::Rewarded, true, true},
+                 {AdFormat::Rewarded, false, false},
+                 {AdFormat::Interstitial, true, true}};
+    for (auto& c : cases) {
+        TearDown();
+        SetUp();
+        StartAds();
+        ASSERT_TRUE(RunUntil(
+            [this] {
+                return InterReady() &&
+                       mediation->IsReady(AdFormat::Rewarded, settings.Units().Rewarded);
+            },
+            10));
+        Answers a;
+        if (c.format == AdFormat::Rewarded)
+            ads->ShowRewarded(a.Callback());
+        else
+            ads->ShowInterstitial(a.Callback());
+        HouseAdOverlay* ad = mediation->Showing();
+        ASSERT_NE(ad, nullptr);
+        if (!c.watchToTheEnd)
+            ASSERT_TRUE(ad->Close()) << "closed before the reward";
+        else {
+            RunFor(settings.WatchdogSeconds * 1.5); // the player leaves it on screen
+            EXPECT_TRUE(a.got.empty()) << "an ad on screen is still showing";
+            EXPECT_TRUE(ads->IsAnyAdShowing());
+            EXPECT_EQ(mediation->Showing(), ad);
+            ASSERT_TRUE(ad->Close());
+        }
+        RunFor(1);
+        EXPECT_EQ(a.got, std::vector<bool>{c.expected}) << static_cast<int>(c.format);
+        EXPECT_FALSE(ads->IsAnyAdShowing());
+    }
+}
+
+TEST_F(AdsControllerTest, EngineReportsOfPauseAndResumeShowTheAppOpenAdOnResume) {
+    StartAds();
+    ASSERT_TRUE(RunUntil(
+        [this] { return mediation->IsReady(AdFormat::AppOpen, settings.Units().AppOpen); }, 10));
+    RunFor(1);
+    engine::Runtime::ReportPause(true);
+    EXPECT_EQ(mediation->Showing(), nullptr) << "nothing shows while the game is away";
+    engine::Runtime::ReportPause(false);
+    HouseAdOverlay* appOpen = mediation->Showing();
+    ASSERT_NE(appOpen, nullptr) << "the app-open ad greets the player coming back";
+    EXPECT_TRUE(ads->IsAnyAdShowing());
+    ASSERT_TRUE(RunUntil([appOpen] { return appOpen->CanClose(); }, 10));
+    EXPECT_TRUE(appOpen->Close());
+    RunFor(1);
+    engine::Runtime::ReportPause(true);
+    engine::Runtime::ReportPause(false);
+    EXPECT_EQ(mediation->Showing(), nullptr) << "not again within the app-open gap";
 }
 
 TEST_F(AdsControllerTest, NativeInterstitialServesTheRequestAndItsCloseAnswersTrue) {

@@ -156,6 +156,7 @@ void HouseAdMediation::Show(AdFormat format, const std::string& adUnit) {
     }
     request.OnClosed = [this, format, info] { Ended(format, info); };
     showing_ = HouseAdOverlay::Open(std::move(request));
+    showingFormat_ = format;
     if (listener_) listener_->OnAdRevenuePaid(format, info);
 }
 

@@ -39,6 +39,9 @@ public:
     void Load(AdFormat format, const std::string& adUnit) override;
     bool IsReady(AdFormat format, const std::string& adUnit) const override;
     void Show(AdFormat format, const std::string& adUnit) override;
+    bool IsShowing(AdFormat format) const override {
+        return showing_ && !showing_->Closed() && showingFormat_ == format;
+    }
 
     void CreateBanner(const std::string& adUnit) override;
     void SetBannerExtraParameter(const std::string& adUnit, const std::string& key,
@@ -80,6 +83,7 @@ private:
     std::map<std::pair<int, std::string>, bool> ready_;
     std::vector<std::string> testDevices_;
     engine::Handle<HouseAdOverlay> showing_;
+    AdFormat showingFormat_ = AdFormat::Interstitial;
     engine::Handle<engine::GameObject> banner_;
     std::string bannerUnit_;
     bool bannerLoaded_ = false, bannerWanted_ = false, bannerPaid_ = false;

@@ -206,7 +206,7 @@ engine::GameObject* BuildBannerStrip(const AdCreative& c) {
     auto* rt = engine::RectOf(go);
     rt->SetAnchors({0, 0}, {1, 0});
     rt->SetPivot({0.5f, 0});
-    rt->SetSizeDelta({0, 160});
+    rt->SetSizeDelta({0, kBannerStripHeight});
     Fill(go, c.Background, true);
     Box(go, "Edge", {0.5f, 1}, {0, 0}, {1080, 6}, kInk.WithAlpha(0.25f), {0.5f, 1});
     AdBadge(go, {0, 1}, {16, -16}, {0, 1}, 0.7f);

@@ -41,6 +41,7 @@ public:
     float SecondsLeft() const { return left_; }
     bool CountdownDone() const { return done_; }
     bool CanClose() const;
+    bool Closed() const { return closed_; } // closed or dismissed, going away
     // As tapping the X: closes and reports; false while the X is not shown.
     bool Close();
     // Removes the ad without reporting anything (the SDK tore it down).
@@ -63,6 +64,8 @@ private:
 };
 
 // The bottom banner strip (object "BannerAd"), built hidden.
+// The banner's height in the game's reference units (1080 wide); screens keep clear of it.
+inline constexpr float kBannerStripHeight = 160;
 engine::GameObject* BuildBannerStrip(const AdCreative& creative);
 
 // The collapsible native banner at the bottom; its close tab collapses it.

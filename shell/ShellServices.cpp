@@ -6,6 +6,7 @@
 #include "services/FirebaseController.h"
 #include "shell/AudioManager.h"
 #include "shell/DataManagerComponent.h"
+#include "shell/UIManager.h"
 
 namespace {
 ShellServices::Calls& Current() {
@@ -24,9 +25,21 @@ void ShellServices::ShowInterstitial(AdCallback callback) {
 
 void ShellServices::ShowRewarded(AdCallback callback) {
     if (!callback) callback = [](bool) {};
-    if (Current().showRewarded) return Current().showRewarded(std::move(callback));
-    if (auto* ads = services::AdsController::Instance()) return ads->ShowRewarded(callback);
-    callback(false);
+    // A refusal at once means no ad could be shown: the player hears why, whatever asked.
+    auto asking = std::make_shared<bool>(true);
+    bool refused = false;
+    AdCallback answer = [callback, asking, &refused](bool earned) {
+        if (!earned && *asking) refused = true;
+        callback(earned);
+    };
+    if (Current().showRewarded)
+        Current().showRewarded(std::move(answer));
+    else if (auto* ads = services::AdsController::Instance())
+        ads->ShowRewarded(std::move(answer));
+    else
+        answer(false);
+    *asking = false;
+    if (refused && UIManager::HasInstance()) UIManager::Instance()->ShowNotify(kAdNotAvailable);
 }
 
 DataManager* ShellServices::Data() {

@@ -28,7 +28,9 @@ public:
     // Calls back exactly once: false at once without an ad controller.
     static void ShowInterstitial(AdCallback callback);
     // Calls back exactly once: false at once without an ad controller.
+    // A request refused at once (no ad ready) also shows the toast kAdNotAvailable.
     static void ShowRewarded(AdCallback callback);
+    static constexpr const char* kAdNotAvailable = "Ad not available, try again soon";
     static void ShowCollapse();
     static bool AdsInitialized();
     static bool RemoteBool(const std::string& key, bool def);

@@ -51,10 +51,11 @@ public:
     virtual void ShowCompletedPanel(CookMode mode, const DecorList& decorItems) = 0;
 };
 
-// The settings popup opened during a session (recipes, live streams): its close button runs the
-// session's way home, set each time the session opens it.
+// The settings popup opened during a session (recipes, live streams): its Home button runs the
+// session's way home, set each time the session opens it. When leaving throws a dish away
+// (dishAtStake), the player is asked once first.
 class ISessionSettingPopup {
 public:
     virtual ~ISessionSettingPopup() = default;
-    virtual void SetBackHome(UICallback onBackHome) = 0;
+    virtual void SetBackHome(UICallback onBackHome, bool dishAtStake = false) = 0;
 };

@@ -116,8 +116,8 @@ NOMCAST_DEMO(meta) {
     settings->onClick.Add([ui] {
         auto* p = dynamic_cast<SettingPopup*>(ui->_setting.Get());
         if (!p) return;
-        // As a live session would: the close button leads home.
-        p->onBackHome = [] { UIManager::Instance()->ShowNotify("Back home"); };
+        // As a live session would: its Home button leads home, once the dish is given up.
+        p->SetBackHome([] { UIManager::Instance()->ShowNotify("Back home"); }, true);
         p->ShowPopup(nullptr);
     });
 }

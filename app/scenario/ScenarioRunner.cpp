@@ -139,6 +139,9 @@ bool ScenarioRunner::Execute(const ScenarioCommand& c) {
     } else if (c.verb == "move") {
         if (!CenterOf(a[0], p, why)) return Fail(c.source + ": " + why), true;
         MovePointer(p, num(1, 0.3f));
+    } else if (c.verb == "movexy") {
+        // To a canvas point: where the finger must be, when no object marks the spot.
+        MovePointer({num(0, 0), num(1, 0)}, num(2, 0.3f));
     } else if (c.verb == "drag") {
         Vec2 to;
         if (!CenterOf(a[0], p, why) || !CenterOf(a[1], to, why))
@@ -203,6 +206,13 @@ bool ScenarioRunner::Execute(const ScenarioCommand& c) {
                 Ok(what + " " + a[1]);
             else
                 Fail(what + " " + a[1] + (go ? "" : " (no such object)"));
+        } else if (what == "absent") {
+            GameObject* go = Resolve(a[1]);
+            if (!go || go->IsDestroyed())
+                Ok("absent " + a[1]);
+            else
+                Fail("absent " + a[1] + " (it is there" +
+                     (go->ActiveInHierarchy() ? ", active)" : ", inactive)"));
         } else if (what == "text" && a.size() == 3) {
             GameObject* go = Resolve(a[1]);
             std::optional<std::string> t =

@@ -14,7 +14,7 @@ const std::map<std::string, Arity>& Verbs() {
         {"wait", {1, 1}},  {"frames", {1, 1}}, {"until", {1, 2}},   {"tap", {1, 1}},
         {"tapxy", {2, 2}}, {"press", {1, 1}},  {"release", {0, 0}}, {"move", {1, 2}},
         {"drag", {2, 3}},  {"hold", {2, 2}},   {"shot", {1, 1}},    {"expect", {2, 3}},
-        {"set", {2, 3}},   {"log", {1, 1}},
+        {"set", {2, 3}},   {"log", {1, 1}},    {"movexy", {2, 3}},
     };
     return v;
 }

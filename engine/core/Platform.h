@@ -70,7 +70,19 @@ public:
     virtual int Kerning(FontId font, char32_t left, char32_t right) = 0;
 };
 
-enum class InputType { PointerDown, PointerMove, PointerUp, TextInput, KeyDown, Quit, Resized };
+// Paused: the game went to the background (minimised, hidden or lost focus); Resumed: it came
+// back. Each change is reported once.
+enum class InputType {
+    PointerDown,
+    PointerMove,
+    PointerUp,
+    TextInput,
+    KeyDown,
+    Quit,
+    Resized,
+    Paused,
+    Resumed
+};
 
 struct InputEvent {
     InputType type = InputType::PointerMove;

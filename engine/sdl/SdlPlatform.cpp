@@ -178,6 +178,20 @@ void SdlPlatform::Translate(const SDL_Event& ev, std::vector<InputEvent>& out) {
     case SDL_QUIT:
         Push(out, InputType::Quit, {}, 0);
         break;
+    case SDL_WINDOWEVENT: {
+        // Minimised, hidden or out of focus is the game in the background; restored, shown or
+        // focused again brings it back. The several events of one change make one report.
+        Uint8 w = ev.window.event;
+        bool away = w == SDL_WINDOWEVENT_FOCUS_LOST || w == SDL_WINDOWEVENT_MINIMIZED ||
+                    w == SDL_WINDOWEVENT_HIDDEN;
+        bool back = w == SDL_WINDOWEVENT_FOCUS_GAINED || w == SDL_WINDOWEVENT_RESTORED ||
+                    w == SDL_WINDOWEVENT_SHOWN;
+        if ((away && !paused_) || (back && paused_)) {
+            paused_ = away;
+            Push(out, away ? InputType::Paused : InputType::Resumed, {}, 0);
+        }
+        break;
+    }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         // Touches arrive as finger events; SDL's mouse copies of them would press twice.

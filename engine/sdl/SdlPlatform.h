@@ -82,6 +82,7 @@ private:
     double counterPeriod_ = 0;
     // Touches get pointer ids 1.. by slot; the mouse is pointer 0.
     std::vector<std::optional<int64_t>> fingers_;
+    bool paused_ = false; // the last reported background state
 };
 
 } // namespace engine

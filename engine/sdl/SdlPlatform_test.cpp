@@ -196,5 +196,33 @@ TEST(SdlPlatformOptions, HeadlessFallsBackToSoftwareForAnUnknownRenderer) {
     EXPECT_NE(p->Renderer(), nullptr);
 }
 
+TEST_F(SdlPlatformTest, WindowLeavingAndComingBackIsOnePauseAndOneResume) {
+    auto window = [this](Uint8 what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        return Feed(e);
+    };
+    struct Step {
+        Uint8 event;
+        std::vector<InputType> reported;
+    } steps[] = {
+        {SDL_WINDOWEVENT_FOCUS_GAINED, {}}, // already in front: nothing to report
+        {SDL_WINDOWEVENT_FOCUS_LOST, {InputType::Paused}},
+        {SDL_WINDOWEVENT_MINIMIZED, {}}, // the same trip to the background
+        {SDL_WINDOWEVENT_RESTORED, {InputType::Resumed}},
+        {SDL_WINDOWEVENT_FOCUS_GAINED, {}},
+        {SDL_WINDOWEVENT_MOVED, {}},
+        {SDL_WINDOWEVENT_HIDDEN, {InputType::Paused}},
+        {SDL_WINDOWEVENT_SHOWN, {InputType::Resumed}},
+    };
+    for (auto& s : steps) {
+        std::vector<InputType> got;
+        for (auto& e : window(s.event))
+            got.push_back(e.type);
+        EXPECT_EQ(got, s.reported) << int(s.event);
+    }
+}
+
 } // namespace
 } // namespace engine

@@ -18,6 +18,8 @@ struct RuntimeState {
     double updateMs = 0, renderMs = 0;
     std::function<void(const std::string&)> onKey, onText;
     std::vector<InputEvent> events;
+    std::vector<std::pair<int, std::function<void(bool)>>> pauseListeners;
+    int nextPauseId = 1;
 };
 RuntimeState& R() {
     static RuntimeState r;
@@ -64,6 +66,25 @@ void Runtime::SetKeyHandler(std::function<void(const std::string&)> fn) {
 }
 void Runtime::SetTextHandler(std::function<void(const std::string&)> fn) {
     R().onText = std::move(fn);
+}
+int Runtime::AddPauseListener(std::function<void(bool)> fn) {
+    auto& r = R();
+    r.pauseListeners.emplace_back(r.nextPauseId, std::move(fn));
+    return r.nextPauseId++;
+}
+void Runtime::RemovePauseListener(int id) {
+    auto& l = R().pauseListeners;
+    for (auto it = l.begin(); it != l.end(); ++it) {
+        if (it->first != id) continue;
+        l.erase(it);
+        return;
+    }
+}
+void Runtime::ReportPause(bool paused) {
+    // A copy: a listener may add or remove listeners.
+    auto listeners = R().pauseListeners;
+    for (auto& [id, fn] : listeners)
+        if (fn) fn(paused);
 }
 const DrawContext::Stats& Runtime::LastDrawStats() {
     return R().ctx.GetStats();
@@ -117,6 +138,10 @@ void Runtime::Tick() {
                 break;
             case InputType::Resized:
                 SyncViewport();
+                break;
+            case InputType::Paused:
+            case InputType::Resumed:
+                ReportPause(e.type == InputType::Paused);
                 break;
             }
         }

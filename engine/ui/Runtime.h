@@ -34,6 +34,12 @@ public:
     static void RequestQuit();
     static void SetKeyHandler(std::function<void(const std::string& key)> fn);
     static void SetTextHandler(std::function<void(const std::string& utf8)> fn);
+    // The application's pause (true: it went to the background) and resume. Listeners are
+    // called in the order they were added; Remove takes the id Add returned.
+    static int AddPauseListener(std::function<void(bool paused)> fn);
+    static void RemovePauseListener(int id);
+    // Tells every listener, as the platform's Paused / Resumed events do.
+    static void ReportPause(bool paused);
 
     // Viewport pixels -> canvas units of the default reference canvas.
     static Vec2 ScreenToCanvas(Vec2 viewportPixels);

@@ -1,5 +1,8 @@
 #include "live/results/FinishedPanel.h"
 
+#include "engine/core/Time.h"
+#include "engine/tween/TweenManager.h"
+
 #include "core/DataCache.h"
 #include "core/DataManager.h"
 #include "core/LevelUtils.h"
@@ -179,16 +182,28 @@ void FinishedPanel::OnRewarded(bool earned) {
 
 void FinishedPanel::PayAndLeave(int32_t reward) {
     engine::Handle<FinishedPanel> self(this);
-    auto pay = [self, reward] {
+    // The coin bar counts up for kCountSeconds from the first coin's landing; the screen stays
+    // until the count has ended and its last number has been seen.
+    auto countEnds = std::make_shared<double>(-1);
+    auto pay = [self, reward, countEnds] {
         auto* me = self.Get();
         if (!me) return;
-        if (me->_coinBarCtrl.AddCoin)
-            me->_coinBarCtrl.AddCoin(reward, 1);
-        else if (DataManager* d = ShellServices::Data())
+        if (me->_coinBarCtrl.AddCoin) {
+            me->_coinBarCtrl.AddCoin(reward, kCountSeconds);
+            *countEnds = engine::Time::Now() + kCountSeconds + kCountHoldSeconds;
+        } else if (DataManager* d = ShellServices::Data()) {
             d->AddCoin(reward);
+        }
     };
-    auto leave = [self] {
-        if (auto* me = self.Get()) me->CheckLevelUpAndBackHome(DataCache::IsLevelUp);
+    auto leave = [self, countEnds] {
+        auto go = [self] {
+            if (auto* me = self.Get()) me->CheckLevelUpAndBackHome(DataCache::IsLevelUp);
+        };
+        double wait = *countEnds - engine::Time::Now();
+        if (wait <= 0) return go();
+        auto* me = self.Get();
+        if (!me) return;
+        engine::DelayedCall(static_cast<float>(wait), go, false).SetLink(me->gameObject());
     };
     auto* flight = UIManager::As<ClaimCoinCtrl>(UI()->_claimCoinCtrl);
     auto* from = _claimBtn.Get() ? engine::RectOf(_claimBtn->gameObject()) : nullptr;

@@ -56,6 +56,8 @@ public:
     // Where the coin flight starts when the bar's own coin bar is absent from the scene.
     engine::Handle<engine::GameObject> _coinBarHolder;
 
+    static constexpr float kCountSeconds = 1.0f;     // the coin bar's count of a reward
+    static constexpr float kCountHoldSeconds = 0.4f; // its last number on show before leaving
     // What a claim pays for a bonus: reward x bonus, to the nearest coin, halves to even.
     static int32_t RewardFor(int32_t coin, float bonus);
 

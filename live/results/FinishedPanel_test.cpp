@@ -9,6 +9,8 @@
 #include "live/RandBonusBar.h"
 #include "live/results/FinishedSupermarket.h"
 #include "shell/GameTest.h"
+#include "shell/NotifyCtrl.h"
+#include "shell/Scenes.h"
 #include "shell/ShellServices.h"
 #include "shell/UIManager.h"
 
@@ -142,6 +144,35 @@ TEST_F(FinishedTest, AFailedAdPaysNothingAndBothButtonsWorkAgain) {
     EXPECT_NE(panel->_randBonus->_point->Rect()->LocalPosition().x, x) << "sweeping again";
     EXPECT_TRUE(panel->_noThankBtn->Press());
     EXPECT_EQ(Coins(), before + 200);
+}
+
+TEST_F(FinishedTest, ClaimWithNoAdToShowSaysSoAndAClosedEarlyAdDoesNot) {
+    auto* toast = scenes::BuildNotify(canvas);
+    ui->_notifyCtrl = toast;
+    struct Case {
+        const char* name;
+        bool refusedAtOnce; // no ad ready: the request is answered inside the call
+        bool toastShown;
+    } cases[] = {{"no ad available", true, true}, {"ad closed before its reward", false, false}};
+    for (auto& c : cases) {
+        toast->gameObject()->SetActive(false);
+        ShellServices::Calls calls;
+        calls.showRewarded = [this, &c](ShellServices::AdCallback cb) {
+            if (c.refusedAtOnce)
+                cb(false);
+            else
+                pendingAds.push_back(cb);
+        };
+        ShellServices::Override(calls);
+        Show();
+        panel->_claimBtn->Press();
+        if (!c.refusedAtOnce) Answer(false);
+        EXPECT_EQ(toast->gameObject()->ActiveSelf(), c.toastShown) << c.name;
+        if (c.toastShown) {
+            EXPECT_EQ(toast->_message->GetText(), ShellServices::kAdNotAvailable) << c.name;
+        }
+        EXPECT_TRUE(panel->_claimBtn->Interactable()) << c.name;
+    }
 }
 
 TEST_F(FinishedTest, ShowingGrantsExperienceAndFromLevelThreeEverySecondShowingAMail) {

@@ -1,5 +1,7 @@
 #include "modes/cooking/CookLayoutKit.h"
 
+#include "ui/BannerSafeArea.h"
+
 #include "modes/common/StepBarCtrl.h"
 #include "modes/cooking/DecorItemSelectionLayout.h"
 #include "modes/cooking/DecorItemSlot.h"
@@ -41,11 +43,11 @@ MoveFadeSO Slide(float from, float to, float duration) {
     return so;
 }
 
-UIAnim* Sliding(GameObject* go, float hiddenY) {
+UIAnim* Sliding(GameObject* go, float hiddenY, float restY) {
     auto* move = go->AddComponent<MoveNoFade>();
-    move->_moveFadeIntro = Slide(hiddenY, 0, 0.45f);
+    move->_moveFadeIntro = Slide(hiddenY, restY, 0.45f);
     move->_introEase = engine::Ease::OutBack;
-    move->_moveFadeOuttro = Slide(0, hiddenY, 0.35f);
+    move->_moveFadeOuttro = Slide(restY, hiddenY, 0.35f);
     move->_outtroEase = engine::Ease::InQuad;
     return go->AddComponent<UIAnim>();
 }
@@ -139,7 +141,7 @@ UIAnim* TopBar(GameObject* panel, const std::vector<std::string>& stepPictures,
     auto* top = Node("Top", panel, {0.5f, 1}, {0, 0}, {1080, TopBarHeight}, {0.5f, 1});
     engine::RectOf(top)->SetAnchors({0, 1}, {1, 1});
     engine::RectOf(top)->SetSizeDelta({0, TopBarHeight});
-    auto* anim = Sliding(top, TopBarHeight + 60);
+    auto* anim = Sliding(top, TopBarHeight + 60, 0);
     auto* barGo = Node("StepBar", top, {0.5f, 1}, {-60, -150}, {860, 150});
     auto* track = Node("Track", barGo, {0.5f, 0.5f}, {0, 0}, {720, 34});
     kit::Picture(track, "progress_back")->SetRaycastTarget(false);
@@ -170,7 +172,8 @@ UIAnim* BottomBar(GameObject* panel, GameObject** content) {
     auto* bottom = Node("Bottom", panel, {0.5f, 0}, {0, 0}, {1080, BottomBarHeight}, {0.5f, 0});
     engine::RectOf(bottom)->SetAnchors({0, 0}, {1, 0});
     engine::RectOf(bottom)->SetSizeDelta({0, BottomBarHeight});
-    auto* anim = Sliding(bottom, -(BottomBarHeight + 40));
+    // It rests above the banner's strip, so no price tag or hint hand sits under the ad.
+    auto* anim = Sliding(bottom, -(BottomBarHeight + 40), BannerSafeArea::Height);
     // Placed out of sight until a step slides it in.
     engine::RectOf(bottom)->SetAnchoredPosition({0, -(BottomBarHeight + 40)});
     auto* shelf = engine::NewUIObject("Shelf", bottom);
@@ -213,7 +216,8 @@ DecorItemSelectionLayout* Picker(const std::string& name, GameObject* bar) {
 }
 
 engine::Button* DoneButton(GameObject* panel) {
-    auto* go = Node("DoneBtn", panel, {0.5f, 0}, {0, BottomBarHeight + 110}, {300, 150});
+    auto* go = Node("DoneBtn", panel, {0.5f, 0},
+                    {0, BannerSafeArea::Height + BottomBarHeight + 110}, {300, 150});
     auto* img = kit::Picture(go, "button_pill_mint");
     if (!img->GetSprite()) img->SetColor(kit::Mint);
     Picture("Check", go, "icon_check", {0, 8}, {96, 96});

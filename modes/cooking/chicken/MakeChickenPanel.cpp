@@ -143,9 +143,12 @@ void MakeChickenPanel::OnSetting() {
     popup->gameObject()->SetActive(true);
     if (auto* session = dynamic_cast<ISessionSettingPopup*>(popup)) {
         engine::Handle<MakeChickenPanel> self(this);
-        session->SetBackHome([self] {
-            if (auto* me = self.Get()) me->BackHomeFromSetting();
-        });
+        // The dish being cooked is thrown away on the way home.
+        session->SetBackHome(
+            [self] {
+                if (auto* me = self.Get()) me->BackHomeFromSetting();
+            },
+            true);
     }
     popup->ShowPopup();
 }

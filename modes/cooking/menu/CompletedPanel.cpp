@@ -93,8 +93,11 @@ void CompletedPanel::OnCompleteCook() {
         return;
     }
     engine::Handle<CompletedPanel> self(this);
-    ui->ShowTransition([ui] { ui->ShowGamePlayLivePanel(); },
-                       [self] {
-                           if (auto* me = self.Get()) me->ShowOuttro(nullptr);
-                       });
+    // The live room replaces this screen behind the closed curtain.
+    ui->ShowTransition(
+        [ui, self] {
+            ui->ShowGamePlayLivePanel();
+            if (auto* me = self.Get()) me->ShowOuttro(nullptr);
+        },
+        nullptr);
 }

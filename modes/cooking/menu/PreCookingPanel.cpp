@@ -120,11 +120,15 @@ void PreCookingPanel::SetUpForMakeFood() {
 void PreCookingPanel::ShowCookPanelTransition(CookMode mode) {
     StopComments();
     if (ShellServices::RemoteBool("ShowTransition", true)) {
+        // The kitchen comes and the menu goes while the curtain is closed: it opens on the
+        // kitchen, and the interstitial at its end shows over the kitchen too.
         engine::Handle<PreCookingPanel> self(this);
-        UI()->ShowTransition([mode] { ShowCookPanel(mode); },
-                             [self] {
-                                 if (auto* me = self.Get()) me->ShowOuttro(nullptr);
-                             });
+        UI()->ShowTransition(
+            [self, mode] {
+                ShowCookPanel(mode);
+                if (auto* me = self.Get()) me->ShowOuttro(nullptr);
+            },
+            nullptr);
         return;
     }
     ShowCookPanel(mode);

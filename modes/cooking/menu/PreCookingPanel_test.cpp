@@ -113,7 +113,7 @@ TEST_F(PreCookingTest, CookStartsAFreshRunAndOpensTheFirstRecipeAtOnceWithoutCur
     EXPECT_FALSE(menu->cookBtn->Interactable()) << "a second press cannot start another run";
 }
 
-TEST_F(PreCookingTest, WithTheCurtainTheRecipeOpensAtTheSwap) {
+TEST_F(PreCookingTest, WithTheCurtainTheRecipeReplacesTheMenuAtTheSwap) {
     ui->_transitionPanel = scenes::BuildTransitionPanel(canvas);
     menu->ShowIntro(nullptr);
     Seconds(3.1f);
@@ -121,9 +121,9 @@ TEST_F(PreCookingTest, WithTheCurtainTheRecipeOpensAtTheSwap) {
     EXPECT_EQ(Chicken()->intros, 0);
     Seconds(1.1f);
     EXPECT_EQ(Chicken()->intros, 1);
-    EXPECT_TRUE(menu->gameObject()->ActiveSelf()) << "hides when the curtain opens";
-    Seconds(2);
-    EXPECT_FALSE(menu->gameObject()->ActiveSelf());
+    Seconds(0.3f);
+    // The menu goes behind the closed curtain too: it opens on the kitchen.
+    EXPECT_FALSE(menu->gameObject()->ActiveSelf()) << "still there when the curtain opens";
 }
 
 TEST_F(PreCookingTest, ARecipeTheBuildLacksSaysComingSoonAndStartsNothing) {
