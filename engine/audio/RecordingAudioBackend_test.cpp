@@ -114,6 +114,11 @@ TEST_F(RecordingAudioBackendTest, TheAudioSystemTellsEachChannelItsGroup) {
     const std::string path = Clip("blip", 0.2, 0.5);
     {
         ASSERT_TRUE(AudioSystem::Get().Start(std::make_unique<RecordingAudioBackend>(out)));
+        // Both groups at full level, whatever earlier tests left in the shared mixer.
+        for (const char* group : {"Music", "Sound"}) {
+            AudioSystem::Get().Mixer().AddParameter(group, 0.0f);
+            AudioSystem::Get().Mixer().SetTrim(group, 0.0f);
+        }
         AudioClip clip;
         clip.Name = "blip";
         clip.Path = path;
