@@ -85,6 +85,8 @@ int Main(int argc, char** argv) {
             return names.empty() ? std::string("none built") : names;
         }());
     cli.add_option("--audio", o.audio, "Audio driver: dummy, disk or none (default: the device)");
+    cli.add_option("--audio-out", o.audioOut,
+                   "Headless: mix the sound in game time and write it to this WAV file");
     cli.add_option("--renderer", o.renderer, "SDL renderer: software or opengl");
     cli.add_option("--width", o.width, "Window or headless target width in pixels");
     cli.add_option("--height", o.height, "Window or headless target height in pixels");
@@ -137,6 +139,7 @@ int Main(int argc, char** argv) {
     b.dataDir = o.dataDir;
     b.seed = o.seed;
     b.audio = o.audio;
+    b.audioOut = o.audioOut;
     b.renderer = o.renderer;
     b.width = o.width;
     b.height = o.height;

@@ -26,6 +26,7 @@ struct AppOptions {
     bool dumpTree = false;
     std::string demo;
     std::string audio;
+    std::string audioOut; // headless: the game time's sound written to this WAV file
     std::string renderer;
     int width = 0, height = 0;
     bool auditContent = false;

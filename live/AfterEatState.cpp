@@ -26,7 +26,7 @@ void AfterEatState::EnterState() {
     StateMachine* m = Machine();
     _itemMukbang = m ? m->MukbangItem() : nullptr;
     EmotionType emotion = EmotionFor(_itemMukbang.Get());
-    LiveAudio::PlayEffect(LiveAudio::StreamerSounds().GetEmotionSound(emotion));
+    LiveAudio::PlayReaction(LiveAudio::StreamerSounds().GetEmotionSound(emotion));
     CharacterCtrl* ch = Character();
     if (!ch) {
         _isPlay = false;

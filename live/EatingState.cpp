@@ -39,7 +39,7 @@ void EatingState::EnterState() {
 void EatingState::Bite(ItemMukbang& item, bool stopSoundOnEnd) {
     _isPlay = true;
     SoundType sound = EatSoundOf(item);
-    LiveAudio::PlayEffect(LiveAudio::StreamerSounds().GetEatSound(sound));
+    LiveAudio::PlayBite(LiveAudio::StreamerSounds().GetEatSound(sound));
     CharacterCtrl* ch = Character();
     if (!ch) {
         _isPlay = false;

@@ -13,6 +13,16 @@ void LiveAudio::PlayEffect(const std::string& clipName) {
         AudioManager::Instance()->PlaySoundEffect(clipName);
 }
 
+void LiveAudio::PlayBite(const std::string& clipName) {
+    if (!clipName.empty() && AudioManager::HasInstance())
+        AudioManager::Instance()->PlayTake(clipName, true);
+}
+
+void LiveAudio::PlayReaction(const std::string& clipName) {
+    if (!clipName.empty() && AudioManager::HasInstance())
+        AudioManager::Instance()->PlayTake(clipName, false);
+}
+
 void LiveAudio::StopEffects() {
     if (AudioManager::HasInstance()) AudioManager::Instance()->StopSoundEffect();
 }

@@ -33,7 +33,7 @@ bool PlayAnimClick::PlayClick() {
     _canClick = false;
     sk->State().ClearTracks();
     sk->GetSkeleton().SetToSetupPose();
-    LiveAudio::PlayEffect(LiveAudio::StreamerSounds().GetEmotionSound(emotion));
+    LiveAudio::PlayReaction(LiveAudio::StreamerSounds().GetEmotionSound(emotion));
     engine::TrackEntry* entry = sk->State().SetAnimation(0, ReactionAnimation(emotion), false);
     if (!entry) {
         OnEmotionEnd(false);

@@ -5,7 +5,10 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/AssetStore.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/Random.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 
 using engine::AudioSource;
@@ -28,6 +31,7 @@ void AudioManager::EnsureSources() {
     if (!audioMixer) audioMixer = &engine::AudioSystem::Get().Mixer();
     for (const char* p : {KEY_MUSIC, KEY_SOUND})
         if (!audioMixer->HasParameter(p)) audioMixer->AddParameter(p);
+    audioMixer->SetTrim(KEY_MUSIC, MusicUnderEffectsDb);
     if (!audioMain) audioMain = MakeSource("AudioMain", KEY_MUSIC, true);
     if (!audioGamePlay) audioGamePlay = MakeSource("AudioGamePlay", KEY_MUSIC, false);
     if (!audioSoundEffect) audioSoundEffect = MakeSource("AudioSoundEffect", KEY_SOUND, false);
@@ -128,13 +132,64 @@ void AudioManager::StopMusicGamePlay() {
 // ---- effects --------------------------------------------------------------------------------
 
 void AudioManager::PlaySoundEffect(const Clip& clip) {
+    PlaySoundEffect(clip, 1.0f);
+}
+
+void AudioManager::PlaySoundEffect(const Clip& clip, float volumeScale) {
     AudioSource* fx = Source(audioSoundEffect);
-    if (clip && fx && SoundOn()) fx->PlayOneShot(clip);
+    if (clip && fx && SoundOn()) fx->PlayOneShot(clip, volumeScale);
 }
 
 void AudioManager::PlaySoundEffect(const std::string& clipName) {
     // Gated before the lookup, so a silenced game loads nothing.
     if (SoundOn()) PlaySoundEffect(ClipNamed(clipName));
+}
+
+namespace {
+constexpr int MaxTakes = 6;   // "-v2" .. "-v6"
+constexpr int MaxSibling = 9; // "-1" .. "-9"
+
+void AddWithTakes(const std::string& name, std::vector<std::string>& out) {
+    if (std::find(out.begin(), out.end(), name) != out.end()) return; // listed with its takes
+    if (!engine::AssetStore::Has<engine::AudioClip>(name)) return;
+    out.push_back(name);
+    for (int v = 2; v <= MaxTakes; ++v) {
+        const std::string take = name + "-v" + std::to_string(v);
+        if (engine::AssetStore::Has<engine::AudioClip>(take)) out.push_back(take);
+    }
+}
+} // namespace
+
+std::vector<std::string> AudioManager::Takes(const std::string& clipName) {
+    std::vector<std::string> out;
+    if (clipName.empty()) return out;
+    AddWithTakes(clipName, out);
+    const size_t dash = clipName.rfind('-');
+    if (dash != std::string::npos && dash + 2 == clipName.size() &&
+        std::isdigit(static_cast<unsigned char>(clipName.back()))) {
+        const std::string stem = clipName.substr(0, dash + 1);
+        for (int n = 1; n <= MaxSibling; ++n)
+            AddWithTakes(stem + std::to_string(n), out);
+    }
+    return out;
+}
+
+void AudioManager::PlayTake(const std::string& clipName, bool bite) {
+    if (clipName.empty() || !SoundOn()) return;
+    auto last = _lastTakes.find(clipName);
+    const bool first = last == _lastTakes.end();
+    std::string take = clipName;
+    float gain = 1.0f;
+    if (!first || (bite && clipName == _lastBite)) {
+        std::vector<std::string> pool;
+        for (const std::string& t : Takes(clipName))
+            if ((first || t != last->second) && !(bite && t == _lastBite)) pool.push_back(t);
+        if (!pool.empty()) take = pool[size_t(engine::Random::Range(0, int(pool.size())))];
+        gain = engine::Random::Range(TakeGainMin, 1.0f);
+    }
+    _lastTakes[clipName] = take;
+    if (bite) _lastBite = take;
+    PlaySoundEffect(ClipNamed(take), gain);
 }
 
 void AudioManager::StopSoundEffect() {

@@ -14,8 +14,10 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSourceComponent.h"
 
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 class AudioManager : public SceneSingleton<AudioManager> {
 public:
@@ -27,6 +29,8 @@ public:
     static constexpr const char* KEY_VIBRATION = "VIBRATION";
     // Mixer levels at or below this volume are silence.
     static constexpr float SilentVolume = 0.001f;
+    // The mix: music files are as loud as the effects, and play this far under them.
+    static constexpr float MusicUnderEffectsDb = -12.0f;
 
     engine::AudioMixer* audioMixer = nullptr; // the audio system's mixer unless the scene sets one
     SourceRef audioMain;                      // background music (looping)
@@ -54,6 +58,8 @@ public:
     void PlayMusicGamePlay(const Clip& clip);
     void StopMusicGamePlay();
     void PlaySoundEffect(const Clip& clip);
+    // volumeScale 0..1: a take played a little quieter (eating sounds vary their level).
+    void PlaySoundEffect(const Clip& clip, float volumeScale);
     void StopSoundEffect();
     void PlaySoundLoop(const Clip& clip);
     void StopSoundLoop();
@@ -69,6 +75,17 @@ public:
     void PlayShakeEffect(const std::string& clipName);
     static Clip ClipNamed(const std::string& clipName);
 
+    // Bites and reactions play as takes: a table's clip "crunch-2" stands for its family, the
+    // numbered siblings that exist ("crunch-1" .. "crunch-9") and the synthesiser's takes of
+    // each ("crunch-2-v2" ..). The first play of a family is the table's own clip; after that
+    // a take is drawn at random, never the one the family played last nor, for a bite, the
+    // bite sound just before, each a little quieter than full level, so a meal never sounds
+    // looped. Gated like PlaySoundEffect.
+    static constexpr float TakeGainMin = 0.89f; // about 1 dB of level jitter
+    void PlayTake(const std::string& clipName, bool bite);
+    // The takes of a clip's family that exist, the clip itself first; empty for no clip.
+    static std::vector<std::string> Takes(const std::string& clipName);
+
     bool CheckOnVibration() const;
     void SetVibration(bool on);
     void PlayVibrate();
@@ -78,6 +95,8 @@ protected:
 
 private:
     static engine::AudioSource* Source(const SourceRef& ref);
+    std::map<std::string, std::string> _lastTakes; // table clip -> the take it played last
+    std::string _lastBite;
     void EnsureSources();
     SourceRef MakeSource(const char* name, const char* group, bool loop);
     void ApplyLevel(const char* parameter, float volume);

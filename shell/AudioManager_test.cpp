@@ -14,9 +14,11 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <unistd.h>
 
 using engine::AudioClip;
+using engine::AudioMixer;
 using engine::AudioSystem;
 using engine::GameObject;
 using engine::Prefs;
@@ -315,3 +317,68 @@ TEST_F(AudioManagerTest, GameSoundTableNamesPlayTheirClip) {
 }
 
 } // namespace
+
+TEST_F(AudioManagerTest, BitesRotateTheirTakesAndNeverRepeatOne) {
+    for (const char* n : {"crunch-1", "crunch-2", "crunch-2-v2", "crunch-4", "gulp", "gulp-v2",
+                          "voice-blow", "voice-blow-v2", "chew"})
+        AddClip(n, 0.3);
+    auto* audio = MakeManager();
+    EXPECT_EQ(AudioManager::Takes("crunch-2"),
+              (std::vector<std::string>{"crunch-2", "crunch-2-v2", "crunch-1", "crunch-4"}));
+    EXPECT_EQ(AudioManager::Takes("chew"), (std::vector<std::string>{"chew"}));
+    EXPECT_TRUE(AudioManager::Takes("missing").empty());
+
+    // A meal of crunchy bites, then drinks, with reactions between them.
+    struct Step {
+        const char* clip;
+        bool bite;
+    };
+    std::vector<Step> meal;
+    for (int i = 0; i < 12; ++i)
+        meal.push_back({"crunch-2", true}), meal.push_back({"voice-blow", false});
+    for (int i = 0; i < 6; ++i)
+        meal.push_back({"gulp", true});
+    for (const Step& s : meal)
+        audio->PlayTake(s.clip, s.bite);
+    const auto& played = _backend->Played();
+    ASSERT_EQ(played.size(), meal.size());
+    // First plays are the table's own clips, at full level.
+    EXPECT_EQ(played[0].Clip, "crunch-2");
+    EXPECT_EQ(played[0].Volume, 1.0f);
+    EXPECT_EQ(played[1].Clip, "voice-blow");
+    std::string lastBite, lastVoice;
+    std::set<std::string> heard;
+    for (size_t i = 0; i < played.size(); ++i) {
+        const auto& p = played[i];
+        heard.insert(p.Clip);
+        EXPECT_GE(p.Volume, AudioManager::TakeGainMin) << i;
+        EXPECT_LE(p.Volume, 1.0f) << i;
+        std::string& last = meal[i].bite ? lastBite : lastVoice;
+        EXPECT_NE(p.Clip, last) << "take " << i << " repeats " << last;
+        last = p.Clip;
+    }
+    // Every take of each family came up, the numbered siblings too.
+    for (const char* n : {"crunch-1", "crunch-2", "crunch-2-v2", "crunch-4", "gulp", "gulp-v2",
+                          "voice-blow", "voice-blow-v2"})
+        EXPECT_TRUE(heard.count(n)) << n;
+
+    // A family of one take still plays (it cannot vary), and silence gates takes too.
+    audio->PlayTake("chew", true);
+    audio->PlayTake("chew", true);
+    EXPECT_EQ(_backend->PlayCount("chew"), 2);
+    audio->SetSound(0);
+    audio->PlayTake("gulp", true);
+    EXPECT_EQ(_backend->Played().size(), meal.size() + 2);
+}
+
+TEST_F(AudioManagerTest, MusicPlaysUnderTheEffects) {
+    auto* audio = MakeManager();
+    audio->PlayBMG(Clip("music-home"));
+    audio->PlaySoundEffect(Clip("click"));
+    const auto& played = _backend->Played();
+    ASSERT_EQ(played.size(), 2u);
+    EXPECT_NEAR(AudioMixer::LinearToDecibels(played[0].Volume) -
+                    AudioMixer::LinearToDecibels(played[1].Volume),
+                AudioManager::MusicUnderEffectsDb, 0.01);
+    EXPECT_EQ(Decibels("Music"), 0.0f); // the player's level stays as stored
+}

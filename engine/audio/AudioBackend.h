@@ -24,6 +24,8 @@ public:
     virtual void Stop(int channel) = 0;
     virtual bool IsPlaying(int channel) const = 0;
     virtual void SetChannelVolume(int channel, float volume) = 0;
+    // The mixer group ("Music", "Sound") of what the channel plays next; told before each Play.
+    virtual void SetChannelGroup(int /*channel*/, const std::string& /*group*/) {}
     // Once a frame with the real time elapsed; a real device keeps its own clock.
     virtual void Update(double /*seconds*/) {}
 };

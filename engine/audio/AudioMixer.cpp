@@ -45,9 +45,21 @@ bool AudioMixer::GetDecibels(const std::string& name, float& decibels) const {
     return true;
 }
 
+void AudioMixer::SetTrim(const std::string& name, float decibels) {
+    _trims[name] = std::isnan(decibels) ? 0.0f : std::clamp(decibels, SilenceDecibels, MaxDecibels);
+    if (_onChanged) _onChanged();
+}
+
+float AudioMixer::Trim(const std::string& name) const {
+    auto it = _trims.find(name);
+    return it == _trims.end() ? 0.0f : it->second;
+}
+
 float AudioMixer::Linear(const std::string& name) const {
     auto it = _decibels.find(name);
-    return it == _decibels.end() ? 1.0f : DecibelsToLinear(it->second);
+    const float level = it == _decibels.end() ? 1.0f : DecibelsToLinear(it->second);
+    const float trim = Trim(name);
+    return trim < 0.0f ? level * DecibelsToLinear(trim) : level;
 }
 
 } // namespace engine

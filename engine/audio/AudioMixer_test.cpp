@@ -64,3 +64,20 @@ TEST(AudioMixer, UndeclaredParameterIsRefusedButPlaysAtFullGain) {
     EXPECT_EQ(mixer.Linear("Musc"), 1.0f);
     EXPECT_EQ(mixer.Linear(""), 1.0f);
 }
+
+TEST(AudioMixer, TrimSitsUnderThePlayersLevel) {
+    AudioMixer mixer;
+    int changes = 0;
+    mixer.SetOnChanged([&] { ++changes; });
+    mixer.AddParameter("Music", -6.0206f);
+    mixer.SetTrim("Music", -11);
+    EXPECT_NEAR(mixer.Linear("Music"), 0.5f * 0.2818f, 1e-4f);
+    float db = 0;
+    ASSERT_TRUE(mixer.GetDecibels("Music", db));
+    EXPECT_NEAR(db, -6.0206f, 1e-4f); // the player's level is untouched
+    mixer.SetTrim("Music", 4);        // a trim never raises a group
+    EXPECT_NEAR(mixer.Linear("Music"), 0.5f, 1e-4f);
+    mixer.SetTrim("Sound", -3); // undeclared groups take their trim too
+    EXPECT_NEAR(mixer.Linear("Sound"), 0.7079f, 1e-4f);
+    EXPECT_EQ(changes, 4);
+}

@@ -111,6 +111,7 @@ bool AudioSystem::PlayOn(const AudioSource& owner, AudioClip& clip, float scale,
     _backend->Stop(ch);
     Channel& c = _channels[size_t(ch)];
     c = {&owner, main, scale, ++_order};
+    _backend->SetChannelGroup(ch, owner.OutputGroup());
     if (_backend->Play(ch, clip.Handle, ChannelVolume(c), loop)) return true;
     c = Channel{};
     return false;

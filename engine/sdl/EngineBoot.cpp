@@ -1,6 +1,7 @@
 #include "engine/sdl/EngineBoot.h"
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/AssetStore.h"
 #include "engine/core/FileSystem.h"
 #include "engine/core/Log.h"
@@ -131,7 +132,10 @@ bool EngineBoot::Start(const BootOptions& options) {
     else
         Log::Warning("No sprite atlas found under the asset roots");
     // Without a device this logs once and plays silence, so the game still starts.
-    if (options.audio != "none") AudioSystem::Get().Start(std::make_unique<SdlAudioBackend>());
+    if (!options.audioOut.empty())
+        AudioSystem::Get().Start(std::make_unique<RecordingAudioBackend>(options.audioOut));
+    else if (options.audio != "none")
+        AudioSystem::Get().Start(std::make_unique<SdlAudioBackend>());
 
     RuntimeOptions ro;
     ro.render = options.render && b.platform->Renderer() != nullptr;

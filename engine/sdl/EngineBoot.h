@@ -15,7 +15,9 @@ struct BootOptions {
     bool render = true;  // false: no drawing at all (long headless runs)
     std::string dataDir; // empty: the platform's per-user folder
     uint64_t seed = 12345;
-    std::string audio;         // "" (device, or dummy when headless), "dummy", "disk", "none"
+    std::string audio; // "" (device, or dummy when headless), "dummy", "disk", "none"
+    // Headless: mix in game time at the fixed step and write the sound to this WAV file.
+    std::string audioOut;
     int width = 0, height = 0; // 0: platform default
     std::string renderer;      // "software", "opengl", or empty
     bool vsync = true;

@@ -1,5 +1,6 @@
 #include "tools/sfx/Recipe.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <sstream>
@@ -145,8 +146,13 @@ Sequence ParseSequence(const json& j, const json& instruments, uint64_t seed) {
 Recipe ParseRecipe(const std::string& name, const json& j, const json& instruments) {
     Recipe r;
     r.Name = name;
-    r.Rate = j.value("rate", 22050);
-    r.PeakDb = j.value("peak_db", -3.0);
+    r.Rate = j.value("rate", 44100);
+    r.PeakDb = std::min(j.value("peak_db", -1.0), -1.0);
+    r.FamilyName = j.value("family", std::string("props"));
+    r.HighPass = j.value("highpass", 0.0);
+    r.LowPass = j.value("lowpass", 0.0);
+    double lufs = 0;
+    if (!FamilyLoudness(r.FamilyName, lufs)) throw std::runtime_error("unknown family");
     r.Length = j.value("length", 0.0);
     r.Loop = j.value("loop", false);
     r.Crossfade = j.value("crossfade", 0.25);
@@ -164,13 +170,42 @@ Recipe ParseRecipe(const std::string& name, const json& j, const json& instrumen
         r.Seq = ParseSequence(j.at("sequence"), instruments, r.Seed);
     }
     if (r.Rate < 8000 || r.Rate > 96000) throw std::runtime_error("rate out of range");
+    if (r.HighPass < 0 || r.LowPass < 0 || r.HighPass > r.Rate * 0.45 || r.LowPass > r.Rate * 0.45)
+        throw std::runtime_error("filter out of range");
     if (r.Layers.empty() && !r.HasSequence) throw std::runtime_error("no layers");
     if (r.Loop && !r.HasSequence && r.Length <= 0) throw std::runtime_error("loop needs length");
     if (r.Loop && r.HasSequence && r.Seq.Beats <= 0) throw std::runtime_error("loop needs beats");
     return r;
 }
 
+// Every pitch and filter of a take moved by `ratio`, as if played back a little faster; seeds
+// move too, so noise and scatter differ.
+void Transpose(Recipe& r, double ratio) {
+    auto layer = [&](Layer& l) {
+        l.Freq *= ratio;
+        l.FreqEnd *= ratio;
+        for (auto& p : l.Pitch)
+            p.second *= ratio;
+        for (auto& f : l.Filters)
+            f.Freq *= ratio, f.FreqEnd *= ratio;
+        for (auto& f : l.Formants)
+            f.Freq *= ratio, f.FreqEnd *= ratio;
+        l.Seed = l.Seed * 131 + r.Seed;
+    };
+    for (auto& l : r.Layers)
+        layer(l);
+    for (auto& t : r.Seq.Tracks)
+        for (auto& l : t.Instrument)
+            layer(l);
+}
+
 } // namespace
+
+bool FamilyLoudness(const std::string& family, double& lufs) {
+    for (const Family& f : Families)
+        if (family == f.Name) return lufs = f.Lufs, true;
+    return false;
+}
 
 std::vector<Recipe> ParseRecipes(const json& doc, std::vector<std::string>& errors) {
     std::vector<Recipe> out;
@@ -179,13 +214,34 @@ std::vector<Recipe> ParseRecipes(const json& doc, std::vector<std::string>& erro
         return out;
     }
     const json instruments = doc.value("instruments", json::object());
-    for (auto& [name, j] : doc.at("sounds").items()) { // json objects iterate in name order
+    const json defaults = doc.value("defaults", json::object());
+    for (auto [name, j] : doc.at("sounds").items()) { // json objects iterate in name order
         try {
-            out.push_back(ParseRecipe(name, j, instruments));
+            json recipe = j;
+            if (defaults.is_object() && recipe.is_object())
+                for (auto& [k, v] : defaults.items())
+                    if (!recipe.contains(k)) recipe[k] = v;
+            Recipe r = ParseRecipe(name, recipe, instruments);
+            const int variants = recipe.value("variants", 1);
+            const double step = recipe.value("variant_pitch", 0.6);
+            if (variants < 1 || variants > 8 || !(std::abs(step) <= 3))
+                throw std::runtime_error("variants out of range");
+            for (int v = 2; v <= variants; ++v) {
+                // +1, -1, +2, -2 ... steps: takes spread around the first one.
+                const double semis = step * (v % 2 == 0 ? 1 : -1) * double(v / 2);
+                Recipe take = r;
+                take.Name = name + "-v" + std::to_string(v);
+                take.Seed = r.Seed * 31 + uint64_t(v);
+                Transpose(take, std::pow(2.0, semis / 12.0));
+                out.push_back(std::move(take));
+            }
+            out.push_back(std::move(r));
         } catch (const std::exception& e) {
             errors.push_back(name + ": " + e.what());
         }
     }
+    std::sort(out.begin(), out.end(),
+              [](const Recipe& a, const Recipe& b) { return a.Name < b.Name; });
     return out;
 }
 

@@ -74,15 +74,28 @@ struct Sequence {
     std::vector<Track> Tracks;
 };
 
+// Like sounds sit at like levels: every recipe belongs to a family whose loudness it is
+// normalised to (music plays under the effects through the mixer, not through its files).
+struct Family {
+    const char* Name;
+    double Lufs;
+};
+inline constexpr Family Families[] = {
+    {"eating", -11.0}, {"voices", -12.0}, {"ui", -15.0}, {"props", -14.0}, {"music", -11.0}};
+// The loudness of a family; false for an unknown name.
+bool FamilyLoudness(const std::string& family, double& lufs);
+
 struct Recipe {
     std::string Name;
-    int Rate = 22050;
-    double PeakDb = -3;
-    double Length = 0; // seconds; 0 for as long as the layers ring
+    int Rate = 44100;
+    std::string FamilyName = "props";
+    double PeakDb = -1; // the ceiling no sample goes above
+    double Length = 0;  // seconds; 0 for as long as the layers ring
     bool Loop = false;
     double Crossfade = 0.25; // loops without a sequence: seconds blended over the seam
     double FadeIn = 0.002, FadeOut = 0.012;
     double Drive = 0; // soft saturation of the whole mix: denser crunches, same peak
+    double HighPass = 0, LowPass = 0; // Hz, 0 for none: second-order filters on the whole mix
     uint64_t Seed = 1;
     std::vector<Layer> Layers;
     bool HasSequence = false;
@@ -95,6 +108,9 @@ struct NoteEvent {
 };
 
 // Every recipe of one document, sorted by name; faults are reported per recipe in errors.
+// The document's "defaults" object gives fields every recipe lacks (for example its family);
+// a recipe with "variants": N adds takes <name>-v2 .. <name>-vN, reseeded and pitched a little
+// apart ("variant_pitch" semitones, 0.6) so repeated plays do not sound copied.
 std::vector<Recipe> ParseRecipes(const nlohmann::json& doc, std::vector<std::string>& errors);
 // "C4:1 E4+G4:0.5@0.8 r x"; false with a reason for a bad token.
 bool ParseNotes(const std::string& text, std::vector<NoteEvent>& out, std::string& error);

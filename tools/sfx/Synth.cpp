@@ -1,5 +1,7 @@
 #include "tools/sfx/Synth.h"
 
+#include "tools/sfx/Loudness.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -297,6 +299,52 @@ void Saturate(std::vector<double>& x, double drive) {
         v = std::tanh(drive * v / peak);
 }
 
+// Second-order Butterworth high- or low-pass over the whole mix. A loop is filtered as the
+// circle it plays as: a first pass settles the filter on the loop's end, so its start joins.
+void FilterWhole(std::vector<double>& x, double rate, double freq, bool high, bool circular) {
+    if (freq <= 0 || x.empty()) return;
+    const double w = 2 * Pi * std::clamp(freq, 10.0, rate * 0.45) / rate, c = std::cos(w);
+    const double alpha = std::sin(w) / (2 * 0.7071067811865476), a0 = 1 + alpha;
+    const double b0 = (high ? (1 + c) : (1 - c)) / 2 / a0, b1 = (high ? -(1 + c) : (1 - c)) / a0;
+    const double a1 = -2 * c / a0, a2 = (1 - alpha) / a0;
+    double z1 = 0, z2 = 0;
+    auto run = [&](double v) {
+        const double y = b0 * v + z1;
+        z1 = b1 * v - a1 * y + z2;
+        z2 = b0 * v - a2 * y;
+        return y;
+    };
+    if (circular)
+        for (double v : x)
+            run(v);
+    for (double& v : x)
+        v = run(v);
+}
+
+// Scales to the family's loudness. Where that would push a transient past the ceiling, the
+// peaks are rounded off with a soft knee (a limiter, not a clip) and the level is measured again.
+void NormaliseLoudness(std::vector<double>& x, int rate, double lufs, double ceilingDb) {
+    const double ceiling = std::pow(10.0, ceilingDb / 20.0), knee = ceiling * 0.6;
+    const std::vector<double> dry = x;
+    double gain = 1;
+    for (int pass = 0; pass < 6; ++pass) {
+        std::vector<float> y(dry.size());
+        for (size_t i = 0; i < dry.size(); ++i) {
+            double v = dry[i] * gain;
+            const double a = std::abs(v);
+            if (a > knee)
+                v = std::copysign(
+                    knee + (ceiling - knee) * std::tanh((a - knee) / (ceiling - knee)), v);
+            y[i] = float(v);
+        }
+        const double level = IntegratedLufs(y, rate);
+        for (size_t i = 0; i < dry.size(); ++i)
+            x[i] = y[i];
+        if (level <= SilenceLufs || std::abs(level - lufs) < 0.05) return;
+        gain *= std::pow(10.0, (lufs - level) / 20.0);
+    }
+}
+
 } // namespace
 
 double Level::PeakDb() const {
@@ -312,6 +360,11 @@ std::vector<float> Render(const Recipe& r) {
     for (const Layer& l : r.Layers)
         AddLayer(l, Instance{0, 0, 1, 1, 0}, rate, x);
     if (r.HasSequence) AddSequence(r.Seq, rate, x);
+    const bool circular = r.Loop;
+    if (!r.Loop) {
+        FilterWhole(x, rate, r.HighPass, true, false);
+        FilterWhole(x, rate, r.LowPass, false, false);
+    }
     if (r.Loop) {
         const double seconds = r.HasSequence ? r.Seq.Beats * 60.0 / r.Seq.Bpm : r.Length;
         const size_t length = std::max<size_t>(size_t(std::lround(seconds * rate)), 1);
@@ -319,6 +372,8 @@ std::vector<float> Render(const Recipe& r) {
             Fold(x, length);
         else
             Crossfade(x, length, size_t(std::min(r.Crossfade, seconds / 2) * rate));
+        FilterWhole(x, rate, r.HighPass, true, circular);
+        FilterWhole(x, rate, r.LowPass, false, circular);
         RemoveMean(x);
     } else {
         if (r.Length > 0) x.resize(size_t(std::lround(r.Length * rate)), 0.0);
@@ -326,12 +381,10 @@ std::vector<float> Render(const Recipe& r) {
         FadeEnds(x, size_t(r.FadeIn * rate) + 1, size_t(r.FadeOut * rate) + 1);
     }
     if (r.Drive > 0) Saturate(x, r.Drive);
-    const double peak = PeakOf(x);
-    const double gain = peak > 0 ? std::pow(10.0, r.PeakDb / 20.0) / peak : 0.0;
-    std::vector<float> out(x.size());
-    for (size_t i = 0; i < x.size(); ++i)
-        out[i] = float(x[i] * gain);
-    return out;
+    double lufs = 0;
+    if (!FamilyLoudness(r.FamilyName, lufs)) lufs = -18;
+    NormaliseLoudness(x, r.Rate, lufs, r.PeakDb);
+    return std::vector<float>(x.begin(), x.end());
 }
 
 std::vector<int16_t> Quantise(const std::vector<float>& samples) {

@@ -1,10 +1,13 @@
 #include "engine/audio/WavFile.h"
 #include "engine/core/FileSystem.h"
+#include "tools/sfx/Loudness.h"
 #include "tools/sfx/Synth.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <set>
 
@@ -33,6 +36,24 @@ double RmsOf(const std::vector<float>& x, size_t from, size_t count) {
     for (size_t i = from; i < from + count; ++i)
         s += double(x[i]) * x[i];
     return std::sqrt(s / double(count));
+}
+
+// How sharply the loop bends where its end runs into its start, and how sharply the file bends
+// at 99% of its samples: a click breaks the curve even where the sound itself moves fast.
+double Bend(const std::vector<float>& x, size_t i) { // i >= 2, wrapping around the loop
+    const size_t n = x.size();
+    return std::abs(double(x[i % n]) - 2 * x[(i - 1) % n] + x[(i - 2) % n]);
+}
+double SeamBend(const std::vector<float>& x) {
+    return std::max(Bend(x, x.size()), Bend(x, x.size() + 1));
+}
+double Bend99(const std::vector<float>& x) {
+    std::vector<double> bends;
+    for (size_t i = 2; i < x.size(); ++i)
+        bends.push_back(Bend(x, i));
+    const size_t p99 = size_t(double(bends.size()) * 0.99);
+    std::nth_element(bends.begin(), bends.begin() + long(p99), bends.end());
+    return bends[p99];
 }
 
 const char* kNoisy = R"({"length": 0.5, "layers": [
@@ -104,12 +125,13 @@ TEST(SfxRender, SameRecipeSameSamplesOtherSeedOtherSamples) {
     EXPECT_NE(Render(r), a);
 }
 
-TEST(SfxRender, LengthPeakAndFadesOfAOneShot) {
+TEST(SfxRender, LengthLoudnessAndFadesOfAOneShot) {
     Recipe r = One(kNoisy);
     auto x = Render(r);
-    ASSERT_EQ(x.size(), 11025u); // 0.5 s at 22050 Hz
+    ASSERT_EQ(x.size(), 22050u); // 0.5 s at 44100 Hz
     auto level = Measure(x, r.Rate);
-    EXPECT_NEAR(level.PeakDb(), -3.0, 0.01);
+    EXPECT_LE(level.PeakDb(), -1.0 + 1e-3);             // the ceiling
+    EXPECT_NEAR(IntegratedLufs(x, r.Rate), -14.0, 0.3); // a prop, the family without a name
     EXPECT_EQ(x.front(), 0.0f);
     EXPECT_EQ(x.back(), 0.0f);
 
@@ -117,7 +139,7 @@ TEST(SfxRender, LengthPeakAndFadesOfAOneShot) {
     auto info = engine::WavFile::ReadInfo(wav);
     ASSERT_TRUE(info);
     EXPECT_EQ(info->FrameCount, x.size());
-    EXPECT_EQ(info->SampleRate, 22050);
+    EXPECT_EQ(info->SampleRate, 44100);
     EXPECT_EQ(info->Channels, 1);
     std::vector<int16_t> back;
     engine::WavFile::Decode(wav, back);
@@ -130,8 +152,9 @@ TEST(SfxRender, DriveThickensWithoutRaisingThePeak) {
     r.Drive = 3;
     auto x = Render(r);
     auto driven = Measure(x, r.Rate);
-    EXPECT_NEAR(driven.PeakDb(), -3.0, 0.01);
-    EXPECT_GT(driven.RmsDb(), plain.RmsDb() + 2.0);
+    EXPECT_LE(driven.PeakDb(), -1.0 + 1e-3);
+    // Same loudness, fewer peaks above it: the crest shrinks.
+    EXPECT_LT(driven.PeakDb() - driven.RmsDb(), plain.PeakDb() - plain.RmsDb() - 2.0);
     EXPECT_EQ(x.front(), 0.0f); // the fades survive the saturation
     EXPECT_EQ(x.back(), 0.0f);
 }
@@ -147,7 +170,7 @@ TEST(SfxRender, SequenceLoopWrapsItsTailIntoTheStart) {
         {"instrument": {"wave": "sine", "env": {"a": 0.01, "d": 0.1, "s": 0.8, "r": 0.4}},
          "notes": "r:1 A4:1", "gate": 1.0}]}})");
     auto x = Render(r);
-    ASSERT_EQ(x.size(), 22050u);                     // two beats at 120 bpm
+    ASSERT_EQ(x.size(), 44100u);                     // two beats at 120 bpm
     EXPECT_GT(RmsOf(x, 0, 2000), 0.05);              // the tail, heard again after the seam
     EXPECT_LT(std::abs(x.back() - x.front()), 0.1f); // and joined without a jump
 }
@@ -156,10 +179,98 @@ TEST(SfxRender, TextureLoopBlendsItsSeam) {
     Recipe r = One(R"({"loop": true, "length": 1.0, "crossfade": 0.2, "layers": [
         {"wave": "sine", "freq": 220, "duration": 1.2, "env": {"a": 0.3, "d": 0, "s": 1, "r": 0}}]})");
     auto x = Render(r);
-    ASSERT_EQ(x.size(), 22050u);
+    ASSERT_EQ(x.size(), 44100u);
     // Without the blend the loop would restart from the silent attack.
-    EXPECT_GT(RmsOf(x, 0, 441), 0.3);
+    EXPECT_GT(RmsOf(x, 0, 882), 0.7 * RmsOf(x, 22050, 882));
     EXPECT_LT(std::abs(x.back() - x.front()), 0.1f);
+    EXPECT_LE(SeamBend(x), Bend99(x));
+    // Cut without a blend, the 220 Hz tone breaks off mid-cycle: a click the seam check hears.
+    r.Crossfade = 0;
+    auto cut = Render(r);
+    EXPECT_GT(SeamBend(cut), 5 * Bend99(cut));
+}
+
+TEST(SfxRender, EachFamilyIsNormalisedToItsLoudness) {
+    // One sound, moved between families: its loudness follows the family, not its peak.
+    struct Case {
+        const char* family;
+        double lufs;
+    };
+    for (const Case& c : {Case{"eating", -11}, Case{"voices", -12}, Case{"ui", -15},
+                          Case{"props", -14}, Case{"music", -11}}) {
+        Recipe r = One(std::string(R"({"family": ")") + c.family + R"(", "layers": [
+            {"wave": "saw", "freq": 220, "duration": 0.4, "filters": [{"type": "lowpass", "freq": 3000}]}]})");
+        auto x = Render(r);
+        EXPECT_NEAR(IntegratedLufs(x, r.Rate), c.lufs, 0.3) << c.family;
+        EXPECT_LE(PeakDb(x), -1.0 + 1e-3) << c.family;
+    }
+    std::vector<std::string> errors;
+    Parse(R"({"sounds": {"s": {"family": "jingles", "layers": [{"wave": "sine"}]}}})", &errors);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors.front().find("unknown family"), std::string::npos);
+}
+
+TEST(SfxRender, ATransientTooPeakyForItsLoudnessIsLimitedNotClipped) {
+    // A click that needs far more gain than its peak allows still reaches its loudness, and
+    // stays under the ceiling.
+    Recipe r = One(R"({"family": "eating", "length": 0.3, "layers": [
+        {"wave": "noise", "duration": 0.004, "env": {"a": 0.0005, "d": 0.004, "s": 0, "r": 0.002}},
+        {"wave": "sine", "freq": 300, "start": 0.02, "duration": 0.2, "gain": 0.05}]})");
+    auto x = Render(r);
+    EXPECT_LE(PeakDb(x), -1.0 + 1e-3);
+    EXPECT_NEAR(IntegratedLufs(x, r.Rate), -11.0, 0.5);
+}
+
+TEST(SfxRecipes, DefaultsFillWhatARecipeLacksAndVariantsAddTakes) {
+    auto all = Parse(R"({"defaults": {"family": "voices", "variants": 3},
+        "sounds": {"a": {"layers": [{"wave": "saw", "freq": 200, "duration": 0.2}]},
+                   "b": {"family": "ui", "variants": 1, "layers": [{"wave": "sine"}]}}})");
+    ASSERT_EQ(all.size(), 4u);
+    EXPECT_EQ(all[0].Name, "a");
+    EXPECT_EQ(all[1].Name, "a-v2");
+    EXPECT_EQ(all[2].Name, "a-v3");
+    EXPECT_EQ(all[3].Name, "b");
+    EXPECT_EQ(all[0].FamilyName, "voices");
+    EXPECT_EQ(all[2].FamilyName, "voices");
+    EXPECT_EQ(all[3].FamilyName, "ui");
+    // Takes sit a little above and below the first one, and are not copies of it.
+    EXPECT_GT(all[1].Layers[0].Freq, 200.0);
+    EXPECT_LT(all[1].Layers[0].Freq, 210.0);
+    EXPECT_LT(all[2].Layers[0].Freq, 200.0);
+    EXPECT_GT(all[2].Layers[0].Freq, 190.0);
+    EXPECT_NE(Render(all[0]), Render(all[1]));
+
+    std::vector<std::string> errors;
+    Parse(R"({"sounds": {"s": {"variants": 40, "layers": [{"wave": "sine"}]}}})", &errors);
+    EXPECT_EQ(errors.size(), 1u);
+}
+
+TEST(SfxRender, WholeMixFiltersCutWhereTheySay) {
+    // A 40 Hz hum under a 400 Hz tone: the high-pass takes the hum, the tone stays.
+    const char* base = R"({"length": 1.0, %s "layers": [
+        {"wave": "sine", "freq": 40, "duration": 1.0, "env": {"a": 0.01, "d": 0, "s": 1, "r": 0.01}},
+        {"wave": "sine", "freq": 400, "duration": 1.0, "env": {"a": 0.01, "d": 0, "s": 1, "r": 0.01}}]})";
+    char plain[600], cut[600];
+    std::snprintf(plain, sizeof plain, base, "");
+    std::snprintf(cut, sizeof cut, base, R"("highpass": 70,)");
+    auto lowShare = [](const std::vector<float>& x, int rate) {
+        // Energy of the 40 Hz part: correlate with it over whole cycles.
+        double re = 0, im = 0, all = 0;
+        for (size_t i = size_t(0.1 * rate); i < size_t(0.9 * rate); ++i) {
+            const double t = double(i) / rate;
+            re += x[i] * std::cos(2 * M_PI * 40 * t);
+            im += x[i] * std::sin(2 * M_PI * 40 * t);
+            all += double(x[i]) * x[i];
+        }
+        const double n = 0.8 * rate;
+        return 2 * (re * re + im * im) / n / all;
+    };
+    Recipe a = One(plain), b = One(cut);
+    EXPECT_GT(lowShare(Render(a), a.Rate), 0.3);
+    EXPECT_LT(lowShare(Render(b), b.Rate), 0.1);
+    std::vector<std::string> errors;
+    Parse(R"({"sounds": {"s": {"lowpass": 40000, "layers": [{"wave": "sine"}]}}})", &errors);
+    EXPECT_EQ(errors.size(), 1u);
 }
 
 namespace {
@@ -194,8 +305,12 @@ TEST(SfxShipped, EveryRecipeRendersCleanly) {
     for (const Recipe& r : s.recipes) {
         auto x = Render(r);
         auto level = Measure(x, r.Rate);
-        EXPECT_LE(level.Peak, 1.0) << r.Name;
-        EXPECT_NEAR(level.PeakDb(), r.PeakDb, 0.05) << r.Name;
+        EXPECT_LE(level.PeakDb(), r.PeakDb + 1e-3) << r.Name;
+        double target = 0;
+        ASSERT_TRUE(FamilyLoudness(r.FamilyName, target)) << r.Name;
+        EXPECT_NEAR(IntegratedLufs(x, r.Rate), target, 0.5)
+            << r.Name << " (" << r.FamilyName << ")";
+        EXPECT_EQ(r.Rate, 44100) << r.Name;
         EXPECT_GT(level.RmsDb(), -30.0) << r.Name << " is nearly silent";
         EXPECT_GT(level.Seconds, 0.03) << r.Name;
         EXPECT_LE(level.Seconds, 16.5) << r.Name;
@@ -209,10 +324,16 @@ TEST(SfxShipped, EveryRecipeRendersCleanly) {
                 step = std::max(step, double(std::abs(x[x.size() - i] - x[x.size() - i - 1])));
             }
             EXPECT_LE(std::abs(x.front() - x.back()), step * 1.5) << r.Name;
+            // Nor is it a tick: the first sample follows on from the last two as smoothly as
+            // nearly every sample of the file follows its own.
+            EXPECT_LE(SeamBend(x), Bend99(x))
+                << r.Name << ": the seam bends more than nearly all of the file";
             // Textures keep their level over the seam (music may start on a louder downbeat).
             const double head = RmsOf(x, 0, edge), tail = RmsOf(x, x.size() - edge, edge);
-            EXPECT_GT(head, 0.01) << r.Name;
-            EXPECT_GT(tail, 0.01) << r.Name;
+            // (A music loop may end on a rest: only its bass, filtered off, rang there.)
+            const double floor = r.HasSequence ? 0.003 : 0.01;
+            EXPECT_GT(head, floor) << r.Name;
+            EXPECT_GT(tail, floor) << r.Name;
             if (!r.HasSequence) {
                 EXPECT_LT(std::abs(20 * std::log10(head / tail)), 6.0) << r.Name;
             }

@@ -1,7 +1,9 @@
-// nomcast_sfx: renders every sound recipe into a 16-bit mono WAV file.
+// nomcast_sfx: renders every sound recipe into a 16-bit mono WAV file, normalised to its family's
+// loudness.
 //   nomcast_sfx --recipes assets/sounds/recipes --out build/assets/sounds [--stamp F] [--verbose]
 #include "engine/audio/WavFile.h"
 #include "engine/core/FileSystem.h"
+#include "tools/sfx/Loudness.h"
 #include "tools/sfx/Synth.h"
 
 #include <CLI/CLI.hpp>
@@ -89,8 +91,9 @@ int main(int argc, char** argv) {
         bytes += wav.size();
         if (verbose) {
             auto l = sfx::Measure(samples, r.Rate);
-            fmt::print("{:<24} {:6.2f} s  peak {:6.2f} dB  rms {:6.2f} dB\n", r.Name, l.Seconds,
-                       l.PeakDb(), l.RmsDb());
+            fmt::print("{:<24} {:<7} {:6.2f} s  peak {:6.2f} dB  rms {:6.2f} dB  {:6.1f} LUFS\n",
+                       r.Name, r.FamilyName, l.Seconds, l.PeakDb(), l.RmsDb(),
+                       sfx::IntegratedLufs(samples, r.Rate));
         }
     }
     if (!stamp.empty()) {
