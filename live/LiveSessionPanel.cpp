@@ -129,8 +129,7 @@ LiveSessionPanel::LayProduct(size_t index, std::shared_ptr<const SupermarketItem
 
 bool LiveSessionPanel::FoodLeftOnTable() const {
     for (const auto& h : _tableItems)
-        if (const ItemMukbang* it = h.Get();
-            it && !it->IsDone() && it->gameObject()->ActiveSelf())
+        if (const ItemMukbang* it = h.Get(); it && !it->IsDone() && it->gameObject()->ActiveSelf())
             return true;
     return false;
 }

@@ -10,10 +10,10 @@
 #include "live/CharacterCtrl.h"
 #include "live/GamePlayLivePanel.h"
 #include "live/ItemMukbang.h"
+#include "live/LiveSessionPanel.h"
 #include "live/pet/PetCtrl.h"
 #include "live/pet/PetDecor.h"
 #include "live/pet/PetStateMachine.h"
-#include "live/LiveSessionPanel.h"
 #include "shell/UIManager.h"
 
 #include <fmt/format.h>

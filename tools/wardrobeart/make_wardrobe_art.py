@@ -79,8 +79,8 @@ def motif(kind, colour):
     return out
 
 
-def room(spec, index):
-    name, wall, stripe, wains, floor, fline, rug, curtain, kind = spec
+def room(look, index):
+    name, wall, stripe, wains, floor, fline, rug, curtain, kind = look
     b = ['  <rect width="1080" height="1500" fill="%s"/>' % wall]
     b += ["  " + m for m in motif(kind, stripe)]
     # wainscot and skirting
@@ -176,8 +176,8 @@ def room(spec, index):
     return svg(1080, 1920, b)
 
 
-def table(spec, index):
-    name, top, grain, edge, edge_shade, cloth, cloth_stripe, legs = spec
+def table(look, index):
+    name, top, grain, edge, edge_shade, cloth, cloth_stripe, legs = look
     b = ['  <rect x="-10" y="20" width="1100" height="430" rx="24" fill="%s" stroke="%s" '
          'stroke-width="7"/>' % (top, OUT)]
     for x in range(90, 1080, 180):
@@ -290,10 +290,10 @@ def pet_icon(kind):
 
 def outputs():
     files = {}
-    for i, spec in enumerate(ROOMS):
-        files[os.path.join("assets", "art", "rooms", spec[0] + ".svg")] = room(spec, i)
-    for i, spec in enumerate(TABLES):
-        files[os.path.join("assets", "art", "rooms", spec[0] + ".svg")] = table(spec, i)
+    for i, look in enumerate(ROOMS):
+        files[os.path.join("assets", "art", "rooms", look[0] + ".svg")] = room(look, i)
+    for i, look in enumerate(TABLES):
+        files[os.path.join("assets", "art", "rooms", look[0] + ".svg")] = table(look, i)
     for kind in PETS:
         files[os.path.join("assets", "art", "pet", "pet_icon_%s.svg" % kind)] = pet_icon(kind)
     return files
