@@ -77,6 +77,9 @@ std::string PlayRoomDecor(Player& p, GameObject*) {
             worth.push_back(cell);
     if (!worth.empty() && p.Chance(0.7)) {
         RoomDecor::RoomItemSlot* cell = worth[p.Pick(worth.size())];
+        // Announced before the tap, like every purchase, for the kill test's coin account.
+        bool buys = !cell->IsOwned() && cell->data->typeUnlock == TypeUnlockItemDecor::coin;
+        if (buys && p.onSpend) p.onSpend(cell->data->price);
         if (p.D().TapObject(cell->gameObject())) {
             ++g_visit.actions;
             return fmt::format("room: put in {0}", cell->gameObject()->Name());

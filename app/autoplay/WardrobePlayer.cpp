@@ -69,7 +69,10 @@ std::string PlayWardrobe(Player& p, GameObject*) {
         if (!p.D().TapObject(v->gameObject())) return p.Wait();
         p.D().Wait(0.4f); // the confirmation pops up
         auto* confirm = list->confirmBuyPopup.Get();
-        if (confirm && confirm->gameObject()->ActiveInHierarchy()) TapButton(p, confirm->buttonBuy);
+        if (confirm && confirm->gameObject()->ActiveInHierarchy()) {
+            if (p.onSpend) p.onSpend(v->GetItemDecorData().price); // before the tap
+            TapButton(p, confirm->buttonBuy);
+        }
         return did;
     }
     for (DecorButtonState state : {DecorButtonState::Ads, DecorButtonState::Equip}) {
