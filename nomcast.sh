@@ -12,6 +12,9 @@ PACKAGES=(build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-i
 JOBS=${NOMCAST_JOBS:-$(nproc 2>/dev/null || echo 2)}
 # Clones and worktrees share cache hits: paths under the checkout are hashed relative to it.
 export CCACHE_BASEDIR="$ROOT" CCACHE_NOHASHDIR=1
+# The release, ASan and fuzz builds of a few branches together outgrow ccache's 5 GB default;
+# evicting them makes every CI run a cold build.
+export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-15G}"
 
 install_missing() {
   local missing=()
