@@ -6,7 +6,7 @@
 // "drink", "crunchy", "snack", "sweet", "icecream"), her reaction to it by its emotion ("spicy",
 // "sour", "happy", ...) and the words of its name ("ColaBottle" offers "cola" and "bottle"; a
 // cooked dish also offers "cooked" and the words of its ingredients, "sauce_0_honey" gives
-// "sauce" and "honey").
+// "sauce" and "honey"). A sealed box offers only "food" and "box", keeping what is inside secret.
 #include "core/EmotionType.h"
 
 #include <map>

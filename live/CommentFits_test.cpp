@@ -99,7 +99,7 @@ TEST_F(CommentFitsAssetTest, BadEntriesAreSkippedWithAWarning) {
 // would keep its line off every stream for good.
 CommentTags EverythingOnOffer() {
     namespace fs = std::filesystem;
-    CommentTags offer{"food", "cooked", "lunch"};
+    CommentTags offer{"food", "cooked", "lunch", "box"};
     auto record = [&offer](const nlohmann::json& j, const std::string& name) {
         comment_fits::AddNameWords(name, offer);
         if (j.contains("EatSound"))
