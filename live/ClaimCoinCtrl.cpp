@@ -7,6 +7,8 @@
 #include "engine/ui/Text.h"
 #include "live/LiveAudio.h"
 
+#include <algorithm>
+
 void ClaimCoinCtrl::Start() {
     if (!_flying) ResetCoins();
 }
@@ -19,7 +21,7 @@ void ClaimCoinCtrl::PlayAnim(engine::Vec2 fromPos, engine::Vec2 toTarget, int co
 
 void ClaimCoinCtrl::PlayAnimFrom(const engine::RectTransform* from, engine::Vec2 toTarget, int coin,
                                  bool showCoin, bool disableTouch, Action onFirstFinish,
-                                 Action callOnDone) {
+                                 Action callOnDone, const engine::RectTransform* labelAbove) {
     if (!from) {
         engine::Log::Warning("Coin flight from nowhere: paid at once");
         engine::Vec2 at = toTarget;
@@ -33,7 +35,12 @@ void ClaimCoinCtrl::PlayAnimFrom(const engine::RectTransform* from, engine::Vec2
         engine::Rect label = txt->Rect()->WorldBounds();
         half = label.h * 0.5f;
     }
-    engine::Vec2 labelFrom{centre.x, box.y + box.h + _labelGap + half};
+    float top = box.y + box.h;
+    if (labelAbove) {
+        engine::Rect over = labelAbove->WorldBounds();
+        top = std::max(top, over.y + over.h);
+    }
+    engine::Vec2 labelFrom{centre.x, top + _labelGap + half};
     Fly(centre, labelFrom, toTarget, coin, showCoin, disableTouch, std::move(onFirstFinish),
         std::move(callOnDone));
 }

@@ -41,10 +41,12 @@ public:
     void PlayAnim(engine::Vec2 fromPos, engine::Vec2 toTarget, int coin, bool showCoin,
                   bool disableTouch, Action onFirstFinish = nullptr, Action callOnDone = nullptr);
     // A flight out of a button (any rect): the coins pop up over its centre and the label starts
-    // _labelGap above its top edge, so "+N" never covers what the button itself says.
+    // _labelGap above its top edge (or above `labelAbove`, what stands over the button), so "+N"
+    // never covers what the button itself says.
     void PlayAnimFrom(const engine::RectTransform* from, engine::Vec2 toTarget, int coin,
                       bool showCoin, bool disableTouch, Action onFirstFinish = nullptr,
-                      Action callOnDone = nullptr);
+                      Action callOnDone = nullptr,
+                      const engine::RectTransform* labelAbove = nullptr);
     void OnCoinMoveDone();
     bool IsPlaying() const { return _flying; }
     int CountDone() const { return _countDone; }

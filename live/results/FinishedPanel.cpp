@@ -198,6 +198,8 @@ void FinishedPanel::PayAndLeave(int32_t reward, bool fly) {
         p.flight = UIManager::As<ClaimCoinCtrl>(UI()->_claimCoinCtrl);
         p.from = _claimBtn.Get() ? engine::RectOf(_claimBtn->gameObject()) : nullptr;
         p.to = _coinBarCtrl.CoinIconPosition();
+        // "+N" rises over the table, clear of the bonus bar above the button.
+        if (auto* bar = _randBonus.Get()) p.labelAbove = engine::RectOf(bar->gameObject());
     }
     results_payout::PayAndLeave(std::move(p));
 }

@@ -278,6 +278,8 @@ TEST_F(FinishedTest, TheScreenLeavesOnlyOnceTheCoinCountWasSeen) {
             engine::Rect button = engine::RectOf(panel->_claimBtn->gameObject())->WorldBounds();
             engine::Rect rising = label->Rect()->WorldBounds();
             EXPECT_GT(rising.y, button.y + button.h) << "the label starts clear of the button";
+            engine::Rect bar = engine::RectOf(panel->_randBonus->gameObject())->WorldBounds();
+            EXPECT_GT(rising.y, bar.y + bar.h) << "and of the bonus bar above it";
         } else {
             ASSERT_TRUE(panel->_noThankBtn->Press());
         }

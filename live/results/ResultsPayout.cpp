@@ -37,7 +37,7 @@ void PayAndLeave(Payout p) {
         return leave();
     }
     p.flight->gameObject()->SetActive(true);
-    p.flight->PlayAnimFrom(p.from, p.to, p.coins, true, true, pay, leave);
+    p.flight->PlayAnimFrom(p.from, p.to, p.coins, true, true, pay, leave, p.labelAbove);
 }
 
 } // namespace results_payout

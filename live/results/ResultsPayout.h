@@ -32,6 +32,7 @@ struct Payout {
     ClaimCoinCtrl* flight = nullptr;
     const engine::RectTransform* from = nullptr;
     engine::Vec2 to;
+    const engine::RectTransform* labelAbove = nullptr; // what stands over the button (the bar)
 };
 
 void PayAndLeave(Payout payout);

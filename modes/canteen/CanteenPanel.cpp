@@ -399,6 +399,7 @@ void CanteenFinishedPanel::Pay(int32_t coins, bool fly) {
         p.flight = UIManager::As<ClaimCoinCtrl>(UIManager::Instance()->_claimCoinCtrl);
         p.from = _claimBtn.Get() ? RectOf(_claimBtn->gameObject()) : nullptr;
         p.to = _coinBarIcon();
+        if (auto* bar = _randBonus.Get()) p.labelAbove = RectOf(bar->gameObject());
     }
     results_payout::PayAndLeave(std::move(p));
 }
