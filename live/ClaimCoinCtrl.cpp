@@ -23,7 +23,7 @@ void ClaimCoinCtrl::PlayAnimFrom(const engine::RectTransform* from, engine::Vec2
                                  bool showCoin, bool disableTouch, Action onFirstFinish,
                                  Action callOnDone, const engine::RectTransform* labelAbove) {
     if (!from) {
-        engine::Log::Warning("Coin flight from nowhere: paid at once");
+        engine::Log::Warning("Coin flight without a start: the coins pop up where they land");
         engine::Vec2 at = toTarget;
         return Fly(at, at, toTarget, coin, false, false, std::move(onFirstFinish),
                    std::move(callOnDone));
