@@ -7,12 +7,47 @@
 #include "engine/ui/Text.h"
 #include "live/LiveAudio.h"
 
+#include <algorithm>
+
 void ClaimCoinCtrl::Start() {
     if (!_flying) ResetCoins();
 }
 
 void ClaimCoinCtrl::PlayAnim(engine::Vec2 fromPos, engine::Vec2 toTarget, int coin, bool showCoin,
                              bool disableTouch, Action onFirstFinish, Action callOnDone) {
+    Fly(fromPos, fromPos, toTarget, coin, showCoin, disableTouch, std::move(onFirstFinish),
+        std::move(callOnDone));
+}
+
+void ClaimCoinCtrl::PlayAnimFrom(const engine::RectTransform* from, engine::Vec2 toTarget, int coin,
+                                 bool showCoin, bool disableTouch, Action onFirstFinish,
+                                 Action callOnDone, const engine::RectTransform* labelAbove) {
+    if (!from) {
+        engine::Log::Warning("Coin flight without a start: the coins pop up where they land");
+        engine::Vec2 at = toTarget;
+        return Fly(at, at, toTarget, coin, false, false, std::move(onFirstFinish),
+                   std::move(callOnDone));
+    }
+    engine::Rect box = from->WorldBounds();
+    engine::Vec2 centre = box.Center();
+    float half = 0;
+    if (auto* txt = _coinTxt.Get()) {
+        engine::Rect label = txt->Rect()->WorldBounds();
+        half = label.h * 0.5f;
+    }
+    float top = box.y + box.h;
+    if (labelAbove) {
+        engine::Rect over = labelAbove->WorldBounds();
+        top = std::max(top, over.y + over.h);
+    }
+    engine::Vec2 labelFrom{centre.x, top + _labelGap + half};
+    Fly(centre, labelFrom, toTarget, coin, showCoin, disableTouch, std::move(onFirstFinish),
+        std::move(callOnDone));
+}
+
+void ClaimCoinCtrl::Fly(engine::Vec2 fromPos, engine::Vec2 labelFrom, engine::Vec2 toTarget,
+                        int coin, bool showCoin, bool disableTouch, Action onFirstFinish,
+                        Action callOnDone) {
     // The flight this one replaces still pays out (and one its callback chained, if any).
     for (int i = 0; _flying && i < 8; ++i)
         CompleteFlight();
@@ -38,7 +73,7 @@ void ClaimCoinCtrl::PlayAnim(engine::Vec2 fromPos, engine::Vec2 toTarget, int co
         auto* rt = txt->Rect();
         engine::TweenManager::Kill(rt);
         engine::TweenManager::Kill(txt);
-        rt->SetWorldPosition(fromPos);
+        rt->SetWorldPosition(labelFrom);
         txt->SetAlpha(1);
         engine::DOAnchorPosY(rt, rt->AnchoredPosition().y + _moveY, _timeMove).SetEase(_easeMove);
         engine::DOFade(txt, 0, 0.25f).SetDelay(_timeMove + _waitMove);

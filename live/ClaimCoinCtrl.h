@@ -33,12 +33,20 @@ public:
     engine::Handle<engine::Text> _coinTxt;
     float _timeMove = 0.9f;
     float _moveY = 120;
+    float _labelGap = 16; // between a button's top edge and the label's bottom (PlayAnimFrom)
     engine::Ease _easeMove = engine::Ease::OutCubic;
     std::vector<engine::Handle<CoinAnim>> _coins;
 
     // fromPos and toTarget in canvas space; coin is the number on the label.
     void PlayAnim(engine::Vec2 fromPos, engine::Vec2 toTarget, int coin, bool showCoin,
                   bool disableTouch, Action onFirstFinish = nullptr, Action callOnDone = nullptr);
+    // A flight out of a button (any rect): the coins pop up over its centre and the label starts
+    // _labelGap above its top edge (or above `labelAbove`, what stands over the button), so "+N"
+    // never covers what the button itself says.
+    void PlayAnimFrom(const engine::RectTransform* from, engine::Vec2 toTarget, int coin,
+                      bool showCoin, bool disableTouch, Action onFirstFinish = nullptr,
+                      Action callOnDone = nullptr,
+                      const engine::RectTransform* labelAbove = nullptr);
     void OnCoinMoveDone();
     bool IsPlaying() const { return _flying; }
     int CountDone() const { return _countDone; }
@@ -48,6 +56,8 @@ protected:
     void OnDisable() override;
 
 private:
+    void Fly(engine::Vec2 fromPos, engine::Vec2 labelFrom, engine::Vec2 toTarget, int coin,
+             bool showCoin, bool disableTouch, Action onFirstFinish, Action callOnDone);
     engine::Routine SpawnLoop();
     engine::Routine MoveLoop(engine::Vec2 localTarget);
     // Runs what the current flight still owes its caller and ends it.

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/tween/TweenVerbs.h"
 #include "engine/ui/UIImage.h"
+#include "live/CommentFits.h"
 
 bool CookedDishMukbang::Init(std::shared_ptr<const MukbangItemSO> item,
                              const DecorList* decorItems) {
@@ -60,6 +61,13 @@ bool CookedDishMukbang::ShowPicture(engine::UIImage* image, const std::string& s
 
 void CookedDishMukbang::SetShown(engine::UIImage* image, bool shown) {
     if (image) image->gameObject()->SetActive(shown);
+}
+
+void CookedDishMukbang::AddCommentTags(std::set<std::string>& out) const {
+    LiveItemMukbang::AddCommentTags(out);
+    out.insert("cooked");
+    for (const auto& [type, decor] : _decorItems)
+        if (decor) comment_fits::AddNameWords(decor->name, out);
 }
 
 void CookedDishMukbang::ShowTool() {

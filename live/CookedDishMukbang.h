@@ -33,6 +33,8 @@ public:
     // Bites from a full dish to a finished one.
     virtual int BiteCount() const = 0;
     void ShowTool() override;
+    // A dish also offers "cooked" and the words of its ingredients ("honey", "shrimp", "cola").
+    void AddCommentTags(std::set<std::string>& out) const override;
 
     const DecorMap& DecorItems() const { return _decorItems; }
     const DecorItemSO* Decor(DecorType type) const;

@@ -96,6 +96,13 @@ void GamePlayLivePanel::PopServed(CookMode mode, int order) {
         .SetDelay(0.12f * static_cast<float>(order));
 }
 
+std::vector<const ItemMukbang*> GamePlayLivePanel::ItemsLeftOnTable() const {
+    std::vector<const ItemMukbang*> left;
+    for (auto& item : _mukbangItems)
+        if (const ItemMukbang* it = item.Get(); it && !it->IsDone()) left.push_back(it);
+    return left;
+}
+
 bool GamePlayLivePanel::FoodLeftOnTable() const {
     for (auto& item : _mukbangItems)
         if (const ItemMukbang* it = item.Get();

@@ -26,6 +26,7 @@ public:
                                        const LiveItemMukbang::DecorList* decorItems,
                                        engine::RectTransform* attachPoint);
     bool FoodLeftOnTable() const override;
+    std::vector<const ItemMukbang*> ItemsLeftOnTable() const override;
     void OnDone(ItemMukbang* item);
 
     const std::vector<engine::Handle<ItemMukbang>>& MukbangItems() const { return _mukbangItems; }

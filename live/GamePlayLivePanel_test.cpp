@@ -3,6 +3,7 @@
 // table is cleared (and never after the screen hid), the flash, and the way home.
 #include "core/CookMukbangItemSO.h"
 #include "core/DecorItemSO.h"
+#include "core/TextArraySO.h"
 #include "engine/core/Log.h"
 #include "engine/ui/UIImage.h"
 #include "live/CookedDishMukbang.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 using engine::Vec2;
 using live_test::LiveFixture;
@@ -246,6 +248,52 @@ TEST_F(PanelTest, FlashRunsOnceAtATime) {
     EXPECT_FALSE(panel->isFlashing);
     Show();
     EXPECT_FALSE(flash->gameObject()->ActiveSelf());
+}
+
+// The viewers see the dishes of this run: a chicken with honey sauce and a cola offer the
+// chicken, its sauce and the drink, never noodles; a dish eaten up leaves the talk.
+TEST_F(PanelTest, ViewersTalkAboutTheDishesStillOnTheTable) {
+    auto chicken = std::make_shared<CookMukbangItemSO>();
+    chicken->name = "chicken";
+    chicken->EatSound = SoundType::Thigh;
+    auto honey = std::make_shared<DecorItemSO>();
+    honey->name = "sauce_0_honey";
+    honey->ItemType = DecorType::Sauce;
+    auto water = std::make_shared<CookMukbangItemSO>();
+    water->name = "water";
+    water->EatSound = SoundType::Drink;
+    auto cola = std::make_shared<DecorItemSO>();
+    cola->name = "drink_0_cola";
+    cola->ItemType = DecorType::Water;
+    cola->ItemIMG = "fill";
+    DataCache::LiveItems.Clear();
+    DataCache::LiveItems.Set(CookMode::chicken, {chicken, {honey}});
+    DataCache::LiveItems.Set(CookMode::water, {water, {cola}});
+    Show();
+
+    auto table = panel->WhatIsOnTable();
+    for (const char* tag : {"food", "cooked", "chicken", "crunchy", "honey", "drink", "cola"})
+        EXPECT_TRUE(table.contains(tag)) << tag;
+    EXPECT_FALSE(table.contains("noodle"));
+
+    VirtualCommentCtrl* column = panel->_virtualCommentCtrl.Get();
+    ASSERT_TRUE(column && column->_onTable);
+    auto lines = std::make_shared<TextArraySO>();
+    lines->Texts = {"slurp it!", "honey sauce gang", "the fizz!!"};
+    column->_commentDatas["English"] = lines;
+    column->_commentFits = {
+        {"slurp it!", {"noodle"}}, {"honey sauce gang", {"honey"}}, {"the fizz!!", {"drink"}}};
+    std::set<std::string> seen;
+    for (int i = 0; i < 40; ++i)
+        seen.insert(column->RandComment());
+    EXPECT_EQ(seen, (std::set<std::string>{"honey sauce gang", "the fizz!!"}));
+
+    EatUp(CookMode::water);
+    table = panel->WhatIsOnTable();
+    EXPECT_FALSE(table.contains("drink")) << "the cola is finished";
+    EXPECT_TRUE(table.contains("chicken"));
+    column->RandComment();
+    EXPECT_EQ(column->RandComment(), "honey sauce gang");
 }
 
 } // namespace

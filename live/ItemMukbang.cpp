@@ -1,8 +1,10 @@
 #include "live/ItemMukbang.h"
 
+#include "core/MukbangItemSO.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/TweenVerbs.h"
 #include "engine/ui/UIImage.h"
+#include "live/CommentFits.h"
 #include "shell/Observer.h"
 
 #include <any>
@@ -32,6 +34,15 @@ void ItemMukbang::PlaceTool(engine::Vec2 canvasPoint) {
     engine::Vec2 local = parent ? parent->WorldToLocal(canvasPoint) : canvasPoint;
     // Set directly, never tweened: the tool must sit under the finger on this very frame.
     rt->SetLocalPosition(local + Offset());
+}
+
+void ItemMukbang::AddCommentTags(std::set<std::string>& out) const {
+    out.insert("food");
+    comment_fits::AddEmotionTags(GetEmotion(), out);
+    if (const MukbangItemSO* record = Record()) {
+        comment_fits::AddSoundTags(record->EatSound, out);
+        comment_fits::AddNameWords(record->name, out);
+    }
 }
 
 void ItemMukbang::ShowTool() {

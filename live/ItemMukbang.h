@@ -15,6 +15,8 @@
 #include "engine/ui/EventSystem.h"
 
 #include <functional>
+#include <set>
+#include <string>
 
 namespace engine {
 class UIImage;
@@ -72,6 +74,9 @@ public:
     virtual bool IsDrink() const { return false; }
     // The straw tip of a drink dish; none for every other item.
     virtual engine::RectTransform* MPoint() const { return nullptr; }
+    // What the viewers may talk about while the item is on the table (live/CommentFits.h):
+    // "food", her reaction, the kind its bite sound tells and the words of its record's name.
+    virtual void AddCommentTags(std::set<std::string>& out) const;
 
 protected:
     // Puts the tool's pivot under the pointer plus Offset, in the tool's parent space.

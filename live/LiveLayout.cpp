@@ -2,6 +2,7 @@
 
 #include "core/ContentNeeds.h"
 #include "core/TextArraySO.h"
+#include "engine/core/AssetStore.h"
 #include "engine/core/Platform.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Button.h"
@@ -13,6 +14,7 @@
 #include "live/BeforeEatState.h"
 #include "live/CharacterCtrl.h"
 #include "live/ClaimCoinCtrl.h"
+#include "live/CommentFits.h"
 #include "live/EatingState.h"
 #include "live/IdleState.h"
 #include "live/LiveSessionPanel.h"
@@ -52,12 +54,21 @@ void RoomPiece(GameObject* root, const char* name, TypeRoomDecor type, Vec2 anch
     piece->image = img;
 }
 
+// The viewers' faces (tools/viewerart): a column of comments reads as different people.
+constexpr int kViewerFaces = 8;
+
+std::string ViewerFace(int i) {
+    return "viewer_face_" + std::to_string(i);
+}
+
 const bool kNeeds = ContentNeeds::Register([] {
     ContentNeeds::Skeleton("streamer", "LiveLayout");
     ContentNeeds::Sprite("panel", "LiveLayout");
     ContentNeeds::Sprite("coin", "LiveLayout");
     ContentNeeds::Text(TextArraySO::BotNamesPath, "LiveLayout");
     ContentNeeds::Text(TextArraySO::ChatEnglishPath, "LiveLayout");
+    for (int i = 0; i < kViewerFaces; ++i)
+        ContentNeeds::Sprite(ViewerFace(i), "LiveLayout");
     for (const char* s :
          {"room_stream", "table_top", "button_round_sky", "button_round_pink", "heart"})
         ContentNeeds::Sprite(s, "LiveLayout");
@@ -67,36 +78,10 @@ const bool kNeeds = ContentNeeds::Register([] {
 const Color kInk = Color::Hex(0x4A2F2A);
 constexpr Vec2 kCentre{0.5f, 0.5f};
 
-// A soft round avatar in one pastel colour with a lighter face circle.
-std::shared_ptr<const engine::Sprite> Avatar(Color c, int index) {
-    const int n = 64;
-    engine::Image img;
-    img.width = img.height = n;
-    img.rgba.assign(static_cast<size_t>(n) * n * 4, 0);
-    for (int y = 0; y < n; ++y)
-        for (int x = 0; x < n; ++x) {
-            float dx = x + 0.5f - n / 2.0f, dy = y + 0.5f - n / 2.0f;
-            float r = std::sqrt(dx * dx + dy * dy);
-            float a = engine::Clamp01(n / 2.0f - 1 - r);
-            bool face = std::sqrt(dx * dx + (dy - 6) * (dy - 6)) < n * 0.24f;
-            Color p = face ? Color{1, 0.95f, 0.9f, 1} : c;
-            auto* px = &img.rgba[(static_cast<size_t>(y) * n + x) * 4];
-            px[0] = static_cast<uint8_t>(p.r * 255);
-            px[1] = static_cast<uint8_t>(p.g * 255);
-            px[2] = static_cast<uint8_t>(p.b * 255);
-            px[3] = static_cast<uint8_t>(a * 255);
-        }
-    return engine::FrameCapture::SpriteFromImage(img, "avatar_" + std::to_string(index));
-}
-
-const std::vector<std::shared_ptr<const engine::Sprite>>& Avatars() {
-    static std::vector<std::shared_ptr<const engine::Sprite>> list;
-    if (list.empty()) {
-        const uint32_t colours[] = {0xF59AB0, 0x7FD3B8, 0xFFD27A, 0x96CFF0, 0xC3B1E8, 0xF4978E};
-        int i = 0;
-        for (uint32_t c : colours)
-            if (auto s = Avatar(Color::Hex(c), i++)) list.push_back(s);
-    }
+std::vector<std::shared_ptr<const engine::Sprite>> Avatars() {
+    std::vector<std::shared_ptr<const engine::Sprite>> list;
+    for (int i = 0; i < kViewerFaces; ++i)
+        if (auto s = engine::AssetStore::Find<engine::Sprite>(ViewerFace(i))) list.push_back(s);
     return list;
 }
 
@@ -263,6 +248,7 @@ VirtualCommentCtrl* BuildCommentColumn(GameObject* parent, Vec2 anchoredPos, flo
         col->_botNameData = std::make_shared<const TextArraySO>(*bots);
     if (auto chat = TextArraySO::Load(TextArraySO::ChatEnglishPath))
         col->_commentDatas["English"] = std::make_shared<const TextArraySO>(*chat);
+    col->_commentFits = comment_fits::Load(TextArraySO::ChatEnglishPath);
     col->_botAvatarts = Avatars();
     col->_spacing = 98;
     col->_maxShow = 4;

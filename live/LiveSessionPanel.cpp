@@ -40,7 +40,28 @@ void LiveSessionPanel::OnEnable() {
     ClearTable();
     if (!_bgm.empty() && AudioManager::HasInstance()) AudioManager::Instance()->PlayBMG(_bgm);
     if (auto* f = _flash.Get()) f->gameObject()->SetActive(false);
+    if (auto* c = _virtualCommentCtrl.Get()) {
+        Handle<LiveSessionPanel> self(this);
+        c->_onTable = [self] {
+            const LiveSessionPanel* me = self.Get();
+            return me ? me->WhatIsOnTable() : std::set<std::string>{};
+        };
+    }
     OnShow();
+}
+
+std::vector<const ItemMukbang*> LiveSessionPanel::ItemsLeftOnTable() const {
+    std::vector<const ItemMukbang*> left;
+    for (auto& h : _tableItems)
+        if (const ItemMukbang* item = h.Get(); item && !item->IsDone()) left.push_back(item);
+    return left;
+}
+
+std::set<std::string> LiveSessionPanel::WhatIsOnTable() const {
+    std::set<std::string> tags;
+    for (const ItemMukbang* item : ItemsLeftOnTable())
+        if (item->gameObject()->ActiveSelf()) item->AddCommentTags(tags);
+    return tags;
 }
 
 void LiveSessionPanel::OnDisable() {

@@ -35,6 +35,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,9 @@ public:
     const std::vector<engine::Handle<ItemMukbang>>& TableItems() const { return _tableItems; }
     // Items finished this showing.
     int CountItem() const { return _countItem; }
+    // What the viewers may talk about now: the tags of every item on the table not eaten up
+    // (ItemMukbang::AddCommentTags); the comment column asks before each line.
+    std::set<std::string> WhatIsOnTable() const;
 
 protected:
     void Awake() override;
@@ -122,6 +126,8 @@ protected:
     bool AllTableItemsDone() const;
     // An item on the table not eaten up yet (leaving now throws it away).
     virtual bool FoodLeftOnTable() const;
+    // The items of this showing still to be eaten (the table items by default).
+    virtual std::vector<const ItemMukbang*> ItemsLeftOnTable() const;
 
 private:
     void BackHomeFromSetting();

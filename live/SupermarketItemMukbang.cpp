@@ -84,6 +84,11 @@ int32_t SupermarketItemMukbang::Coins() const {
     return SupermarketItemData::ClaimCoins(_item.get());
 }
 
+void SupermarketItemMukbang::AddCommentTags(std::set<std::string>& out) const {
+    if (_isOpen) return ItemMukbang::AddCommentTags(out);
+    out.insert({"food", "box"});
+}
+
 EmotionType SupermarketItemMukbang::GetEmotion() const {
     return _item ? _item->Emotion : EmotionType::None;
 }

@@ -53,6 +53,8 @@ public:
     MukbangItemKind Kind() const override { return MukbangItemKind::Product; }
     const MukbangItemSO* Record() const override { return _item.get(); }
     bool IsDrink() const override;
+    // A sealed product keeps its secret: the viewers only see a box of food.
+    void AddCommentTags(std::set<std::string>& out) const override;
 
 protected:
     void Finish(bool keepLeftover);

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <algorithm>
 
 using engine::PointerEventData;
@@ -270,6 +272,25 @@ TEST_F(ProductItemTest, AProductPaysItsPriceWithItsBonusHalvesToEven) {
 
 // The real catalogue: every product (the dessert machine's too) is eaten to the end, and the
 // dessert machine's pay their bonus flat.
+// What the viewers may say about a product: its name, kind and her reaction once it is out, but
+// a sealed box keeps its secret (a blind-bag surprise is not spoiled by the chat).
+TEST_F(ProductItemTest, ASealedBoxKeepsWhatIsInsideFromTheChat) {
+    SupermarketItemMukbang* item = MakeItem();
+    auto soda = Product({"soda_99", "soda_1", "soda_2", "soda_0"});
+    soda->name = "GalaxySoda";
+    soda->EatSound = SoundType::Drink;
+    soda->Emotion = EmotionType::Rainbow;
+    ASSERT_TRUE(item->Init(soda));
+    std::set<std::string> sealed;
+    item->AddCommentTags(sealed);
+    EXPECT_EQ(sealed, (std::set<std::string>{"food", "box"}));
+    PointerEventData e = At({600, 700});
+    item->OnPointerDown(e); // opens it
+    std::set<std::string> open;
+    item->AddCommentTags(open);
+    EXPECT_EQ(open, (std::set<std::string>{"food", "galaxy", "soda", "drink", "rainbow"}));
+}
+
 class CatalogueTest : public ProductItemTest {
 protected:
     void SetUp() override {

@@ -50,13 +50,31 @@ std::string VirtualCommentCtrl::RandComment() const {
     auto it = _commentDatas.find("English");
     const TextArraySO* data = it == _commentDatas.end() ? nullptr : it->second.get();
     if (!data || data->Texts.empty()) return "Hello!";
-    // Never the same line twice in a row: the draw skips the last one when there is another.
-    std::vector<const std::string*> choices;
-    for (const auto& t : data->Texts)
-        if (t != _lastComment) choices.push_back(&t);
-    if (choices.empty()) choices.push_back(&data->Texts.front());
-    int n = static_cast<int>(choices.size());
-    _lastComment = *choices[static_cast<size_t>(engine::Random::Range(0, n))];
+    const CommentTags onTable = _onTable ? _onTable() : CommentTags{};
+    // Lines that fit what is on the table, small talk weighing 1 and a line naming something
+    // there 3; never the same line twice in a row while another fits.
+    _choices.clear();
+    _weights.clear();
+    int total = 0;
+    const std::string* again = nullptr; // the line just shown, when it still fits
+    for (const auto& t : data->Texts) {
+        auto fit = _commentFits.find(t);
+        bool tagged = fit != _commentFits.end();
+        if (tagged && !comment_fits::Fits(fit->second, onTable)) continue;
+        if (t == _lastComment) {
+            again = &t;
+            continue;
+        }
+        _choices.push_back(&t);
+        _weights.push_back(tagged ? 3 : 1);
+        total += _weights.back();
+    }
+    if (_choices.empty()) return again ? *again : "Hello!"; // nothing else fits
+    int draw = engine::Random::Range(0, total);
+    size_t pick = 0;
+    while (draw >= _weights[pick])
+        draw -= _weights[pick++];
+    _lastComment = *_choices[pick];
     return _lastComment;
 }
 

@@ -236,4 +236,53 @@ TEST_F(CommentColumnTest, StoppedColumnShowsNoMoreAndHidingClears) {
     EXPECT_TRUE(column->Showing().empty()) << "shown again without StartComment";
 }
 
+// A viewer talks about what is on the table, not what could have been cooked: lines that name
+// a food only while it is there, small talk always, and never the same line twice in a row.
+TEST_F(CommentColumnTest, LinesFitWhatIsOnTheTable) {
+    column->_commentDatas["English"] =
+        Lines({"hi chat!", "yum yum", "so crispy", "slurp it!", "the fizz!!", "cola + chicken"});
+    column->_commentFits = {{"yum yum", {"food"}},
+                            {"so crispy", {"chicken"}},
+                            {"slurp it!", {"noodle"}},
+                            {"the fizz!!", {"drink"}},
+                            {"cola + chicken", {"cola", "chicken"}}};
+    struct Case {
+        const char* table;
+        CommentTags onTable;
+        std::set<std::string> expected;
+    } cases[] = {
+        {"nothing (the cooking menu)", {}, {"hi chat!"}},
+        {"chicken", {"food", "chicken", "crunchy"}, {"hi chat!", "yum yum", "so crispy"}},
+        {"chicken and cola",
+         {"food", "chicken", "cola", "drink"},
+         {"hi chat!", "yum yum", "so crispy", "the fizz!!", "cola + chicken"}},
+        {"noodles", {"food", "noodle"}, {"hi chat!", "yum yum", "slurp it!"}},
+    };
+    for (auto& c : cases) {
+        CommentTags table = c.onTable;
+        column->_onTable = [&table] { return table; };
+        std::set<std::string> seen;
+        std::string last;
+        for (int i = 0; i < 200; ++i) {
+            std::string line = column->RandComment();
+            if (c.expected.size() > 1) {
+                EXPECT_NE(line, last) << c.table;
+            }
+            last = line;
+            seen.insert(line);
+        }
+        EXPECT_EQ(seen, c.expected) << c.table;
+    }
+    // The table is asked at every draw: once the chicken is eaten its lines stop.
+    CommentTags table{"food", "chicken"};
+    column->_onTable = [&table] { return table; };
+    column->RandComment();
+    table = {};
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(column->RandComment(), "hi chat!");
+    // Only tagged lines and nothing on the table: the fallback line, not one that does not fit.
+    column->_commentDatas["English"] = Lines({"so crispy"});
+    EXPECT_EQ(column->RandComment(), "Hello!");
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 // The cooking live session after a three-dish run: fried chicken (a crispy drumstick with honey),
-// ramen with scallions and chashu, and an orange soda, on the streamer's table. The session is
+// ramen with scallions and chashu, and an orange soda, on the streamer's table ("cooklive"), or
+// after a first run at level 1, the fried chicken alone ("cookchicken"). The session is
 // the game's own screen, opened through the screen manager; the results screen follows it.
 // Two spots ride on the streamer's mouth so scripts can feed her: FeedSpot (where the finger goes
 // so a piece or the chopsticks meet her lips) and DrinkSpot (so the straw tip does).
@@ -36,23 +37,24 @@ void Spot(CharacterCtrl* streamer, const char* name, Vec2 belowMouth) {
     RectOf(go)->Place({0.5f, 0.5f}, belowMouth * -1.0f, {20, 20});
 }
 
-} // namespace
-
-NOMCAST_DEMO(cooklive) {
+void OpenCookLive(bool wholeRun) {
     // The managers register at once: the session opens on this very frame.
     SceneSingletonRegistrar::RegisterAll(scenes::BuildGameManagers());
     if (MukbangItemData::Items().empty()) MukbangItemData::ClearData();
     DecorItemData::Instance().ClearData();
     DataCache::Reset();
     DataCache::LiveStreamMode = LiveStreamMode::Cook;
-    DataCache::CookModes = {CookMode::chicken, CookMode::noodle, CookMode::water};
+    DataCache::CookModes = {CookMode::chicken};
     DataCache::LiveItems.Set(
         CookMode::chicken,
         Dish("chicken", {{DecorType::Chicken, 0}, {DecorType::Flour, 1}, {DecorType::Sauce, 0}}));
-    DataCache::LiveItems.Set(
-        CookMode::noodle,
-        Dish("noodle", {{DecorType::Noodle, 0}, {DecorType::Vegetable, 0}, {DecorType::Meat, 0}}));
-    DataCache::LiveItems.Set(CookMode::water, Dish("water", {{DecorType::Water, 1}}));
+    if (wholeRun) {
+        DataCache::CookModes = {CookMode::chicken, CookMode::noodle, CookMode::water};
+        DataCache::LiveItems.Set(CookMode::noodle, Dish("noodle", {{DecorType::Noodle, 0},
+                                                                   {DecorType::Vegetable, 0},
+                                                                   {DecorType::Meat, 0}}));
+        DataCache::LiveItems.Set(CookMode::water, Dish("water", {{DecorType::Water, 1}}));
+    }
 
     UIManager* ui = scenes::BuildUICanvas();
     GameObject* canvas = ui->gameObject();
@@ -76,4 +78,14 @@ NOMCAST_DEMO(cooklive) {
                    dish->WorldToLocal(drink->_rectTool->WorldPosition());
         Spot(streamer, "DrinkSpot", tip + drink->Offset());
     }
+}
+
+} // namespace
+
+NOMCAST_DEMO(cooklive) {
+    OpenCookLive(true);
+}
+
+NOMCAST_DEMO(cookchicken) {
+    OpenCookLive(false);
 }

@@ -140,8 +140,13 @@ bool ScenarioRunner::Execute(const ScenarioCommand& c) {
         if (!CenterOf(a[0], p, why)) return Fail(c.source + ": " + why), true;
         MovePointer(p, num(1, 0.3f));
     } else if (c.verb == "movexy") {
-        // To a canvas point: where the finger must be, when no object marks the spot.
-        MovePointer({num(0, 0), num(1, 0)}, num(2, 0.3f));
+        // To a canvas point: where the finger must be, when no object marks the spot. A number
+        // that does not read is a script error, not a move to 0.
+        const float nan = std::nanf("");
+        float x = num(0, nan), y = num(1, nan), s = num(2, a.size() > 2 ? nan : 0.3f);
+        if (std::isnan(x) || std::isnan(y) || std::isnan(s))
+            return Fail(c.source + ": 'movexy X Y [S]' takes numbers"), true;
+        MovePointer({x, y}, s);
     } else if (c.verb == "drag") {
         Vec2 to;
         if (!CenterOf(a[0], p, why) || !CenterOf(a[1], to, why))

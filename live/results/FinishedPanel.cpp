@@ -14,6 +14,7 @@
 #include "live/RandBonusBar.h"
 #include "live/results/FinishedDish.h"
 #include "live/results/FinishedSupermarket.h"
+#include "live/results/ResultsPayout.h"
 #include "shell/ShellServices.h"
 #include "shell/UIManager.h"
 #include "ui/UIAnim.h"
@@ -148,11 +149,7 @@ void FinishedPanel::SetButtons(bool interactable) {
 
 void FinishedPanel::OnNoThankButtonClicked() {
     SetButtons(false);
-    if (_coinBarCtrl.AddCoin)
-        _coinBarCtrl.AddCoin(_coinReward, 1);
-    else if (DataManager* d = ShellServices::Data())
-        d->AddCoin(_coinReward);
-    CheckLevelUpAndBackHome(DataCache::IsLevelUp);
+    PayAndLeave(_coinReward, false);
 }
 
 void FinishedPanel::OnClaimButtonClicked() {
@@ -177,43 +174,34 @@ void FinishedPanel::OnRewarded(bool earned) {
         SetButtons(true);
         return;
     }
-    PayAndLeave(RewardFor(_coinReward, _claimBonus));
+    PayAndLeave(RewardFor(_coinReward, _claimBonus), true);
 }
 
-void FinishedPanel::PayAndLeave(int32_t reward) {
+void FinishedPanel::PayAndLeave(int32_t reward, bool fly) {
     engine::Handle<FinishedPanel> self(this);
-    // The coin bar counts up for kCountSeconds from the first coin's landing; the screen stays
-    // until the count has ended and its last number has been seen.
-    auto countEnds = std::make_shared<double>(-1);
-    auto pay = [self, reward, countEnds] {
+    results_payout::Payout p;
+    p.screen = gameObject();
+    p.coins = reward;
+    p.count = [self](int32_t coins, float seconds) {
         auto* me = self.Get();
-        if (!me) return;
-        if (me->_coinBarCtrl.AddCoin) {
-            me->_coinBarCtrl.AddCoin(reward, kCountSeconds);
-            *countEnds = engine::Time::Now() + kCountSeconds + kCountHoldSeconds;
-        } else if (DataManager* d = ShellServices::Data()) {
-            d->AddCoin(reward);
+        if (me && me->_coinBarCtrl.AddCoin) {
+            me->_coinBarCtrl.AddCoin(coins, seconds);
+            return true;
         }
+        if (DataManager* d = ShellServices::Data()) d->AddCoin(coins);
+        return false;
     };
-    auto leave = [self, countEnds] {
-        auto go = [self] {
-            if (auto* me = self.Get()) me->CheckLevelUpAndBackHome(DataCache::IsLevelUp);
-        };
-        double wait = *countEnds - engine::Time::Now();
-        if (wait <= 0) return go();
-        auto* me = self.Get();
-        if (!me) return;
-        engine::DelayedCall(static_cast<float>(wait), go, false).SetLink(me->gameObject());
+    p.leave = [self] {
+        if (auto* me = self.Get()) me->CheckLevelUpAndBackHome(DataCache::IsLevelUp);
     };
-    auto* flight = UIManager::As<ClaimCoinCtrl>(UI()->_claimCoinCtrl);
-    auto* from = _claimBtn.Get() ? engine::RectOf(_claimBtn->gameObject()) : nullptr;
-    if (!flight || !from || !_coinBarCtrl.CoinIconPosition) {
-        pay();
-        return leave();
+    if (fly && _coinBarCtrl.CoinIconPosition) {
+        p.flight = UIManager::As<ClaimCoinCtrl>(UI()->_claimCoinCtrl);
+        p.from = _claimBtn.Get() ? engine::RectOf(_claimBtn->gameObject()) : nullptr;
+        p.to = _coinBarCtrl.CoinIconPosition();
+        // "+N" rises over the table, clear of the bonus bar above the button.
+        if (auto* bar = _randBonus.Get()) p.labelAbove = engine::RectOf(bar->gameObject());
     }
-    flight->gameObject()->SetActive(true);
-    flight->PlayAnim(from->WorldPosition(), _coinBarCtrl.CoinIconPosition(), reward, true, true,
-                     pay, leave);
+    results_payout::PayAndLeave(std::move(p));
 }
 
 void FinishedPanel::CheckLevelUpAndBackHome(bool isLevelUp) {

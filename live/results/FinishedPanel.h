@@ -56,8 +56,6 @@ public:
     // Where the coin flight starts when the bar's own coin bar is absent from the scene.
     engine::Handle<engine::GameObject> _coinBarHolder;
 
-    static constexpr float kCountSeconds = 1.0f;     // the coin bar's count of a reward
-    static constexpr float kCountHoldSeconds = 0.4f; // its last number on show before leaving
     // What a claim pays for a bonus: reward x bonus, to the nearest coin, halves to even.
     static int32_t RewardFor(int32_t coin, float bonus);
 
@@ -87,7 +85,9 @@ protected:
 private:
     void SetButtons(bool interactable);
     void OnRewarded(bool earned);
-    void PayAndLeave(int32_t reward);
+    // The reward counted on the coin bar, then home (or the level-up) once the count was seen;
+    // `fly`: out of the claim button by the coin flight.
+    void PayAndLeave(int32_t reward, bool fly);
     UIAnimCtrl _uiAnimCtrl;
     bool _claiming = false;
     float _claimBonus = 1;

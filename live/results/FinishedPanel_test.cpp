@@ -2,12 +2,16 @@
 
 #include "core/SupermarketItemSO.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "live/ClaimCoinCtrl.h"
+#include "live/LiveLayout.h"
 #include "live/RandBonusBar.h"
 #include "live/results/FinishedSupermarket.h"
+#include "live/results/ResultsPayout.h"
 #include "shell/GameTest.h"
 #include "shell/NotifyCtrl.h"
 #include "shell/Scenes.h"
@@ -238,6 +242,59 @@ TEST_F(FinishedTest, MoreBoughtItemsThanPlacesShowsTheFirstOnesAndSaysSo) {
     }
     EXPECT_FALSE(panel->_tableCook->ActiveSelf());
     EXPECT_TRUE(panel->_tableSupermarket->ActiveSelf());
+}
+
+// The payoff is seen whole: with a coin bar that counts, the screen stays until the count has
+// ended and its last number has been on show, whichever button paid; and the claim's "+N" rises
+// above the button instead of over the button's own number.
+TEST_F(FinishedTest, TheScreenLeavesOnlyOnceTheCoinCountWasSeen) {
+    auto* flight = live_layout::BuildClaimCoin(canvas);
+    ui->_claimCoinCtrl = flight;
+    struct Count {
+        int32_t coins;
+        float seconds;
+        double at;
+    };
+    std::vector<Count> counts;
+    panel->_coinBarCtrl.AddCoin = [&counts](int32_t coins, float seconds) {
+        counts.push_back({coins, seconds, engine::Time::Now()});
+    };
+    panel->_coinBarCtrl.CoinIconPosition = [] { return engine::Vec2{900, 1800}; };
+    const float seen = results_payout::kCountSeconds + results_payout::kCountHoldSeconds;
+    for (bool claim : {false, true}) {
+        SCOPED_TRACE(claim ? "claim" : "no thanks");
+        counts.clear();
+        home->intros = 0;
+        Show();
+        panel->_randBonus->_bonuses = {1, 1.5f, 2, 2.5f, 3.5f};
+        PointAt(2); // the 2x box
+        if (claim) {
+            ASSERT_TRUE(panel->_claimBtn->Press());
+            Answer(true);
+            Frames(1);
+            auto* label = flight->_coinTxt.Get();
+            ASSERT_TRUE(label->gameObject()->ActiveInHierarchy());
+            EXPECT_EQ(label->GetText(), "+400");
+            engine::Rect button = engine::RectOf(panel->_claimBtn->gameObject())->WorldBounds();
+            engine::Rect rising = label->Rect()->WorldBounds();
+            EXPECT_GT(rising.y, button.y + button.h) << "the label starts clear of the button";
+            engine::Rect bar = engine::RectOf(panel->_randBonus->gameObject())->WorldBounds();
+            EXPECT_GT(rising.y, bar.y + bar.h) << "and of the bonus bar above it";
+        } else {
+            ASSERT_TRUE(panel->_noThankBtn->Press());
+        }
+        for (int i = 0; i < 400 && counts.empty(); ++i)
+            Frames(1); // the flight's first coin
+        ASSERT_EQ(counts.size(), 1u);
+        EXPECT_EQ(counts[0].coins, claim ? 400 : 200);
+        EXPECT_FLOAT_EQ(counts[0].seconds, results_payout::kCountSeconds);
+        Seconds(seen - 0.1f);
+        EXPECT_EQ(home->intros, 0) << "still counting, or its last number not yet seen";
+        EXPECT_TRUE(panel->gameObject()->ActiveSelf());
+        Seconds(3);
+        EXPECT_EQ(home->intros, 1) << "home once the count was seen";
+        panel->gameObject()->SetActive(false);
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "live/ClaimCoinCtrl.h"
 #include "live/LiveLayout.h"
 #include "live/RandBonusBar.h"
+#include "live/results/ResultsPayout.h"
 #include "modes/canteen/CanteenLivePanel.h"
 #include "modes/canteen/CanteenPanel.h"
 #include "modes/canteen/CanteenProcessCtrl.h"
@@ -262,6 +263,26 @@ TEST_F(CanteenFlowTest, NoThanksPaysTheRewardOnce) {
     results->OnNoThanks();
     EXPECT_FALSE(results->_noThankBtn->Interactable());
     EXPECT_EQ(data.Savegame().CurrencySavegame.CoinsAmount, coinsBefore + 200);
+}
+
+// As on every results screen, the canteen's leaves only once its coin count has ended and its
+// last number has been seen.
+TEST_F(CanteenFlowTest, ResultsLeaveOnlyOnceTheCoinCountWasSeen) {
+    auto* results = manager->canteenFinishedPanel.Get();
+    std::vector<std::pair<int32_t, float>> counted;
+    results->_addCoin = [&counted](int32_t coins, float seconds) {
+        counted.emplace_back(coins, seconds);
+    };
+    manager->gameObject()->SetActive(true);
+    results->ShowPanel(200, {}, nullptr);
+    fx.Frames(30);
+    results->OnNoThanks();
+    ASSERT_EQ(counted.size(), 1u);
+    EXPECT_EQ(counted[0].first, 200);
+    fx.Seconds(results_payout::kCountSeconds + results_payout::kCountHoldSeconds - 0.1f);
+    EXPECT_TRUE(results->gameObject()->ActiveSelf()) << "the count is still on show";
+    fx.Seconds(2);
+    EXPECT_FALSE(results->gameObject()->ActiveSelf()) << "then the results leave";
 }
 
 } // namespace

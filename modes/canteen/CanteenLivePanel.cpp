@@ -10,6 +10,7 @@
 #include "engine/ui/UIImage.h"
 #include "live/CharacterCtrl.h"
 #include "live/ClaimCoinCtrl.h"
+#include "live/CommentFits.h"
 #include "live/LiveAudio.h"
 #include "live/VirtualCommentCtrl.h"
 #include "modes/canteen/CanteenAudio.h"
@@ -59,6 +60,24 @@ bool BaseSlotMukbang::Init(Tray::FoodItemPtr item, int32_t phase) {
         SetPivotFromSprite(tool);
     }
     return true;
+}
+
+namespace {
+void AddLunchTags(const Tray::FoodItemData* item, std::set<std::string>& out) {
+    out.insert({"food", "lunch"});
+    if (!item) return;
+    comment_fits::AddNameWords(item->FoodName, out);
+    comment_fits::AddSoundTags(item->EatSound, out);
+    comment_fits::AddEmotionTags(item->Emotion, out);
+}
+} // namespace
+
+void BaseSlotMukbang::AddCommentTags(std::set<std::string>& out) const {
+    AddLunchTags(Item.get(), out);
+}
+
+void CanteenDrinkMukbang::AddCommentTags(std::set<std::string>& out) const {
+    AddLunchTags(Item.get(), out);
 }
 
 void BaseSlotMukbang::InitIcon(const Tray::FoodItemData&, int32_t phase) {

@@ -51,6 +51,8 @@ public:
     virtual void InitIcon(const Tray::FoodItemData& item, int32_t phase);
     EmotionType GetEmotion() const override { return Item ? Item->Emotion : EmotionType::None; }
     MukbangItemKind Kind() const override { return MukbangItemKind::Compartment; }
+    // "lunch" and the words of the food's name, its bite sound's kind and her reaction.
+    void AddCommentTags(std::set<std::string>& out) const override;
 
     void OnPointerDown(engine::PointerEventData& e) override;
     void OnPointerUp(engine::PointerEventData& e) override;
@@ -102,6 +104,7 @@ public:
     MukbangItemKind Kind() const override { return MukbangItemKind::Compartment; }
     bool IsDrink() const override { return true; }
     engine::RectTransform* MPoint() const override { return _drinkPoint.Get(); }
+    void AddCommentTags(std::set<std::string>& out) const override;
 
     void OnPointerDown(engine::PointerEventData& e) override;
     void OnPointerUp(engine::PointerEventData& e) override;

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "live/ClaimCoinCtrl.h"
 #include "live/RandBonusBar.h"
+#include "live/results/ResultsPayout.h"
 #include "modes/canteen/CanteenAudio.h"
 #include "modes/canteen/CanteenWaterChoose.h"
 #include "modes/canteen/TrayController.h"
@@ -348,11 +349,7 @@ void CanteenFinishedPanel::SetButtons(bool on) {
 
 void CanteenFinishedPanel::OnNoThanks() {
     SetButtons(false);
-    if (_addCoin)
-        _addCoin(_coinReward, 1);
-    else if (DataManager* d = ShellServices::Data())
-        d->AddCoin(_coinReward);
-    CheckLevelUp();
+    Pay(_coinReward, false);
 }
 
 void CanteenFinishedPanel::OnClaim() {
@@ -377,33 +374,34 @@ void CanteenFinishedPanel::OnRewarded(bool earned) {
         SetButtons(true);
         return;
     }
-    Pay(RewardFor(_coinReward, _claimBonus));
+    Pay(RewardFor(_coinReward, _claimBonus), true);
 }
 
-void CanteenFinishedPanel::Pay(int32_t coins) {
+// The same payout as every results screen: counted on the coin bar, leaving once it was seen.
+void CanteenFinishedPanel::Pay(int32_t coins, bool fly) {
     Handle<CanteenFinishedPanel> self(this);
-    auto add = [self, coins] {
+    results_payout::Payout p;
+    p.screen = gameObject();
+    p.coins = coins;
+    p.count = [self](int32_t n, float seconds) {
         auto* me = self.Get();
-        if (!me) return;
-        if (me->_addCoin)
-            me->_addCoin(coins, 1);
-        else if (DataManager* d = ShellServices::Data())
-            d->AddCoin(coins);
+        if (me && me->_addCoin) {
+            me->_addCoin(n, seconds);
+            return true;
+        }
+        if (DataManager* d = ShellServices::Data()) d->AddCoin(n);
+        return false;
     };
-    auto leave = [self] {
+    p.leave = [self] {
         if (auto* me = self.Get()) me->CheckLevelUp();
     };
-    ClaimCoinCtrl* flight =
-        UIManager::HasInstance()
-            ? UIManager::As<ClaimCoinCtrl>(UIManager::Instance()->_claimCoinCtrl)
-            : nullptr;
-    auto* from = _claimBtn.Get() ? RectOf(_claimBtn->gameObject()) : nullptr;
-    if (!flight || !from || !_coinBarIcon) {
-        add();
-        return leave();
+    if (fly && _coinBarIcon && UIManager::HasInstance()) {
+        p.flight = UIManager::As<ClaimCoinCtrl>(UIManager::Instance()->_claimCoinCtrl);
+        p.from = _claimBtn.Get() ? RectOf(_claimBtn->gameObject()) : nullptr;
+        p.to = _coinBarIcon();
+        if (auto* bar = _randBonus.Get()) p.labelAbove = RectOf(bar->gameObject());
     }
-    flight->gameObject()->SetActive(true);
-    flight->PlayAnim(from->WorldPosition(), _coinBarIcon(), coins, true, true, add, leave);
+    results_payout::PayAndLeave(std::move(p));
 }
 
 void CanteenFinishedPanel::CheckLevelUp() {

@@ -185,7 +185,7 @@ protected:
 private:
     void SetButtons(bool on);
     void OnRewarded(bool earned);
-    void Pay(int32_t coins);
+    void Pay(int32_t coins, bool fly);
     void CheckLevelUp();
     UIAnimCtrl _uiAnimCtrl;
     bool _claiming = false;

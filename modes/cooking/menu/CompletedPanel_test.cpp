@@ -5,6 +5,8 @@
 #include "engine/ui/Text.h"
 #include "modes/cooking/DecorCtrl.h"
 #include "shell/GameTest.h"
+#include "shell/Scenes.h"
+#include "shell/TransitionPanel.h"
 #include "shell/UIManager.h"
 
 namespace {
@@ -95,6 +97,23 @@ TEST_F(CompletedTest, ShownAgainDuringItsFadeOutIsANewShowing) {
     EXPECT_TRUE(panel->gameObject()->ActiveSelf()) << "the old fade-out does not hide it";
     EXPECT_FALSE(panel->_waterCtrl->gameObject()->ActiveSelf()) << "only the new dish shows";
     EXPECT_TRUE(panel->_makeBtn->Interactable());
+}
+
+// "Go Live!" behind the curtain: the live room replaces this screen while the curtain is closed,
+// so the curtain (and the interstitial at its end) opens on the stream, not on "Yummy!".
+TEST_F(CompletedTest, WithTheCurtainTheLiveRoomReplacesThisScreenWhileItIsClosed) {
+    ui->_transitionPanel = scenes::BuildTransitionPanel(canvas);
+    DataCache::CookModes = {CookMode::water};
+    ShowDrink();
+    ASSERT_TRUE(panel->_makeBtn->Press());
+    Seconds(0.5f);
+    EXPECT_FALSE(live->ActiveSelf()) << "the curtain is still closing";
+    EXPECT_TRUE(panel->gameObject()->ActiveSelf());
+    Seconds(0.6f);
+    EXPECT_TRUE(live->ActiveSelf()) << "swapped with the curtain closed";
+    Seconds(0.5f);
+    EXPECT_TRUE(ui->_transitionPanel->gameObject()->ActiveSelf()) << "the curtain still up";
+    EXPECT_FALSE(panel->gameObject()->ActiveSelf()) << "gone before the curtain opens";
 }
 
 } // namespace
