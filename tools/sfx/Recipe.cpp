@@ -248,17 +248,17 @@ bool ConsonantOnset(const std::string& consonant, Layer& voice, std::vector<Laye
         double gain;        // of the voice layer's gain
     };
     static const Sound table[] = {
-        {"p", true, FilterType::BandPass, 900, 1.2, 0.006, 0.022, 1.6},
-        {"b", true, FilterType::BandPass, 600, 1.2, 0.005, 0.006, 1.0},
-        {"t", true, FilterType::BandPass, 4200, 1.5, 0.008, 0.026, 1.4},
-        {"d", true, FilterType::BandPass, 3200, 1.5, 0.006, 0.008, 0.9},
-        {"k", true, FilterType::BandPass, 2300, 2.5, 0.012, 0.032, 1.8},
-        {"g", true, FilterType::BandPass, 1900, 2.5, 0.010, 0.010, 1.1},
-        {"s", false, FilterType::HighPass2, 5200, 0.9, 0.075, -0.012, 0.35},
-        {"sh", false, FilterType::BandPass, 2700, 1.4, 0.085, -0.012, 0.7},
-        {"f", false, FilterType::BandPass, 5000, 0.6, 0.065, -0.010, 0.25},
-        {"h", false, FilterType::BandPass, 0, 0, 0.055, -0.015, 0.8},
-        {"ch", false, FilterType::BandPass, 3000, 1.6, 0.05, -0.01, 0.9},
+        {"p", true, FilterType::BandPass, 900, 1.2, 0.006, 0.022, 1.0},
+        {"b", true, FilterType::BandPass, 600, 1.2, 0.005, 0.006, 0.6},
+        {"t", true, FilterType::BandPass, 4200, 1.5, 0.008, 0.026, 0.55},
+        {"d", true, FilterType::BandPass, 3200, 1.5, 0.006, 0.008, 0.6},
+        {"k", true, FilterType::BandPass, 2300, 2.5, 0.012, 0.032, 0.9},
+        {"g", true, FilterType::BandPass, 1900, 2.5, 0.010, 0.010, 0.7},
+        {"s", false, FilterType::HighPass2, 5200, 0.9, 0.075, -0.012, 0.3},
+        {"sh", false, FilterType::BandPass, 2700, 1.4, 0.085, -0.012, 0.5},
+        {"f", false, FilterType::BandPass, 5000, 0.6, 0.065, -0.010, 0.2},
+        {"h", false, FilterType::BandPass, 0, 0, 0.055, -0.015, 0.35},
+        {"ch", false, FilterType::BandPass, 3000, 1.6, 0.05, -0.01, 0.6},
     };
     const Sound* c = nullptr;
     for (const Sound& s : table)
@@ -278,20 +278,23 @@ bool ConsonantOnset(const std::string& consonant, Layer& voice, std::vector<Laye
     } else {
         n.Env = {c->length * 0.4, c->length * 0.3, 0.7, 0.02};
     }
-    if (c->freq > 0) {
-        n.Filters.push_back({c->filter, c->freq, 0, c->q});
-        if (c->filter == FilterType::HighPass2)
-            n.Filters.push_back({FilterType::LowPass2, 9000, 0, 0.7});
-    } else {
-        // Aspiration: breath through the mouth shape of the vowel to come, wide.
+    // Breath through the mouth shape of the vowel to come, wide.
+    auto breathe = [&](Layer& b) {
         for (const Formant& f : voice.Formants) {
             Formant w = f;
             w.Q = 3;
             w.FreqEnd = 0;
             w.Path.clear();
-            n.Formants.push_back(w);
+            b.Formants.push_back(w);
         }
-        if (n.Formants.empty()) n.Filters.push_back({FilterType::BandPass, 1500, 0, 0.8});
+        if (b.Formants.empty()) b.Filters.push_back({FilterType::BandPass, 1500, 0, 0.8});
+    };
+    if (c->freq > 0) {
+        n.Filters.push_back({c->filter, c->freq, 0, c->q});
+        if (c->filter == FilterType::HighPass2)
+            n.Filters.push_back({FilterType::LowPass2, 9000, 0, 0.7});
+    } else {
+        breathe(n);
     }
     out.push_back(n);
     if (consonant == "ch") { // the stop that starts it
@@ -300,9 +303,20 @@ bool ConsonantOnset(const std::string& consonant, Layer& voice, std::vector<Laye
         t.Duration = 0.006;
         t.Env = {0.0005, 0.006, 0.0, 0.008};
         t.Filters = {{FilterType::BandPass, 4200, 0, 1.5}};
-        t.Gain = voice.Gain * 1.2;
+        t.Gain = voice.Gain * 0.8;
         out.back().Start += 0.012;
         out.push_back(t);
+    }
+    if (c->stop && c->gap > 0.015) {
+        // A voiceless stop breathes out before the voice comes in (a quiet "h" in the gap).
+        Layer h = n;
+        h.Filters.clear();
+        breathe(h);
+        h.Start = n.Start + c->length;
+        h.Duration = c->gap;
+        h.Env = {c->gap * 0.3, c->gap * 0.7, 0.0, 0.005};
+        h.Gain = voice.Gain * 0.12;
+        out.push_back(h);
     }
     voice.Start += c->length + c->gap + (consonant == "ch" ? 0.012 : 0.0);
     return true;

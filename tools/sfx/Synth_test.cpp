@@ -369,7 +369,7 @@ TEST(SfxVoices, AConsonantIsSaidBeforeTheVowel) {
         const double said = Rms(x, r.Rate, 0, end);
         const double vowel = Rms(x, r.Rate, voice.Start + 0.05, voice.Start + 0.25);
         EXPECT_GT(said, 0.1 * vowel) << c.consonant << " is heard";
-        EXPECT_LT(said, 1.5 * vowel) << c.consonant << " stays under the vowel";
+        EXPECT_LT(said, 0.8 * vowel) << c.consonant << " stays under the vowel";
         if (c.stop) {
             const double gap = Rms(x, r.Rate, end + 0.004, voice.Start - 0.002);
             EXPECT_LT(gap, 0.3 * said) << c.consonant << ": silence between burst and voice";
@@ -388,9 +388,12 @@ TEST(SfxVoices, AConsonantIsSaidBeforeTheVowel) {
     Recipe rep =
         One(R"({"family": "voices", "layers": [{"wave": "saw", "vowel": "e", "duration": 0.06,
         "onset": "k", "repeat": {"count": 3, "every": 0.15, "jitter": 0.02}}]})");
-    ASSERT_EQ(rep.Layers.size(), 2u);
-    EXPECT_EQ(rep.Layers[0].Rep.Count, 3);
-    EXPECT_EQ(rep.Layers[0].Seed, rep.Layers[1].Seed);
+    ASSERT_EQ(rep.Layers.size(), 3u); // the burst, its breath, the voice
+    for (const Layer& l : rep.Layers) {
+        EXPECT_EQ(l.Rep.Count, 3);
+        EXPECT_EQ(l.Seed, rep.Layers.back().Seed);
+    }
+    EXPECT_EQ(rep.Layers[1].Start, rep.Layers[0].Start + rep.Layers[0].Duration);
 }
 
 namespace {
