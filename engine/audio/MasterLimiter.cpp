@@ -21,8 +21,9 @@ MasterLimiter::MasterLimiter(int sampleRate, float ceilingDb, float releaseSecon
             _weights[p][k + Taps - 1] = float(sinc * window);
         }
     }
-    _held.assign(_lookahead + 1, 1.0f);
+    _lows.assign(_lookahead + 2, Low{0, 1.0f});
     _smooth.assign(_lookahead + 1, 1.0f);
+    _smoothSum = double(_smooth.size());
 }
 
 float MasterLimiter::Require(size_t m) {
@@ -30,7 +31,7 @@ float MasterLimiter::Require(size_t m) {
     // from x[m - Taps + 1] .. x[m + Taps].
     float interval = 0.0f, sample = 0.0f;
     for (size_t c = 0; c < size_t(_channels); ++c) {
-        auto at = [&](size_t k) { return _in[(k % _size) * size_t(_channels) + c]; };
+        auto at = [&](size_t k) { return _in[(k & _mask) * size_t(_channels) + c]; };
         sample = std::max(sample, std::abs(at(m)));
         for (int p = 1; p < Phases; ++p) {
             float v = 0.0f;
@@ -49,8 +50,11 @@ void MasterLimiter::Process(float* samples, size_t frames, int channels) {
     if (!samples || channels <= 0) return;
     if (_channels == 0) {
         _channels = channels;
-        _size = 2 * size_t(Taps) + _lookahead + 2;
-        _in.assign(_size * size_t(channels), 0.0f);
+        size_t size = 1; // a power of two, so the ring wraps with a mask
+        while (size < 2 * size_t(Taps) + _lookahead + 2)
+            size *= 2;
+        _mask = size - 1;
+        _in.assign(size * size_t(channels), 0.0f);
     }
     const size_t latency = Latency();
     for (size_t f = 0; f < frames; ++f) {
@@ -58,7 +62,7 @@ void MasterLimiter::Process(float* samples, size_t frames, int channels) {
         // In: frame n, cleaned of anything that is not a number. Counting from 2 Taps keeps
         // every index read below positive; the ring starts silent.
         const size_t n = _n++ + 2 * size_t(Taps);
-        float* slot = &_in[(n % _size) * size_t(_channels)];
+        float* slot = &_in[(n & _mask) * size_t(_channels)];
         for (size_t c = 0; c < size_t(_channels); ++c)
             slot[c] = c < size_t(channels) && std::isfinite(frame[c]) ? frame[c] : 0.0f;
         // The neighbourhood of m is complete: what gain may it have?
@@ -66,14 +70,19 @@ void MasterLimiter::Process(float* samples, size_t frames, int channels) {
         _envelope = std::min(Require(m), _envelope + (1.0f - _envelope) * _release);
         // Held at its lowest over the look-ahead, then eased over it: every window of both
         // covers the frame coming out, so it gets no more gain than it may have.
-        _held[m % _held.size()] = _envelope;
-        _smooth[m % _smooth.size()] = *std::min_element(_held.begin(), _held.end());
-        float sum = 0.0f;
-        for (float v : _smooth)
-            sum += v;
-        _gain = std::min(sum / float(_smooth.size()), 1.0f);
+        const size_t ring = _lows.size();
+        while (_lowCount > 0 && _lows[(_lowFront + _lowCount - 1) % ring].envelope >= _envelope)
+            --_lowCount;
+        _lows[(_lowFront + _lowCount++) % ring] = {m, _envelope};
+        while (_lows[_lowFront].frame + _lookahead < m)
+            _lowFront = (_lowFront + 1) % ring, --_lowCount;
+        const float held = _lows[_lowFront].envelope;
+        float& oldest = _smooth[m % _smooth.size()];
+        _smoothSum += double(held) - double(oldest);
+        oldest = held;
+        _gain = std::min(float(_smoothSum / double(_smooth.size())), 1.0f);
         // Out: the frame that went in Latency() frames ago.
-        const float* out = &_in[((n - latency) % _size) * size_t(_channels)];
+        const float* out = &_in[((n - latency) & _mask) * size_t(_channels)];
         for (size_t c = 0; c < size_t(channels); ++c)
             frame[c] = c < size_t(_channels) ? out[c] * _gain : 0.0f;
     }

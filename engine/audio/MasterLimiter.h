@@ -36,10 +36,18 @@ private:
     size_t _lookahead;
     int _channels = 0;
     float _weights[Phases][2 * Taps] = {};
-    std::vector<float> _in;     // the last input frames, a ring of _size frames
-    std::vector<float> _held;   // the last _lookahead + 1 envelope values
+    std::vector<float> _in; // the last input frames, a ring of _mask + 1 frames
+    // The lowest envelope of the last _lookahead + 1 frames: a queue of (frame, envelope) whose
+    // envelopes rise from front to back, so the front is the lowest.
+    struct Low {
+        size_t frame;
+        float envelope;
+    };
+    std::vector<Low> _lows; // a ring
+    size_t _lowFront = 0, _lowCount = 0;
     std::vector<float> _smooth; // the last _lookahead + 1 held values, averaged
-    size_t _size = 0;
+    double _smoothSum = 0;
+    size_t _mask = 0;
     size_t _n = 0; // frames taken so far
     float _envelope = 1.0f, _lastInterval = 0.0f;
     float _gain = 1.0f; // applied to the frame that came out last
