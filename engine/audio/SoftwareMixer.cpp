@@ -21,7 +21,9 @@ SoftwareMixer::SoftwareMixer(int channels, int rate)
     : _rate(std::clamp(rate, 8000, 192000)), _channels(size_t(std::max(channels, 1))),
       _next(_channels.size()), _limiter(_rate), _duckAttack(Coefficient(DuckAttackSeconds, _rate)),
       _duckRelease(Coefficient(DuckReleaseSeconds, _rate)),
-      _duckFloor(std::pow(10.0f, DuckDb / 20.0f)) {}
+      _duckFloor(std::pow(10.0f, DuckDb / 20.0f)),
+      _stopFade(std::max<size_t>(1, size_t(StopFadeSeconds * float(_rate)))),
+      _volumeGlide(std::max<size_t>(1, size_t(VolumeGlideSeconds * float(_rate)))) {}
 
 bool SoftwareMixer::DecodeWav(const std::string& path, int rate, std::vector<float>& samples) {
     auto bytes = FileSystem::ReadFile(path);
@@ -86,15 +88,23 @@ void SoftwareMixer::SetChannelDucks(int channel, bool ducks) {
 bool SoftwareMixer::Play(int channel, ClipHandle clip, float volume, bool loop) {
     if (!Valid(channel) || clip <= 0 || clip > ClipHandle(_clips.size())) return false;
     Next& next = _next[size_t(channel)];
-    _channels[size_t(channel)] = {
-        clip,       0,         loop, !_clips[size_t(clip - 1)].samples.empty(), CleanVolume(volume),
-        next.music, next.ducks};
+    Channel& c = _channels[size_t(channel)];
+    c = Channel{};
+    c.clip = clip;
+    c.loop = loop;
+    c.playing = !_clips[size_t(clip - 1)].samples.empty();
+    c.volume = c.gain = CleanVolume(volume);
+    c.music = next.music;
+    c.ducks = next.ducks;
     next = Next{};
     return true;
 }
 
 void SoftwareMixer::Stop(int channel) {
-    if (Valid(channel)) _channels[size_t(channel)].playing = false;
+    if (!Valid(channel)) return;
+    Channel& c = _channels[size_t(channel)];
+    if (c.playing) c.fade = _stopFade;
+    c.playing = false;
 }
 
 bool SoftwareMixer::IsPlaying(int channel) const {
@@ -102,7 +112,11 @@ bool SoftwareMixer::IsPlaying(int channel) const {
 }
 
 void SoftwareMixer::SetChannelVolume(int channel, float volume) {
-    if (Valid(channel)) _channels[size_t(channel)].volume = CleanVolume(volume);
+    if (!Valid(channel)) return;
+    Channel& c = _channels[size_t(channel)];
+    c.volume = CleanVolume(volume);
+    c.glide = _volumeGlide;
+    c.step = (c.volume - c.gain) / float(_volumeGlide);
 }
 
 float SoftwareMixer::ChannelVolume(int channel) const {
@@ -125,7 +139,7 @@ void SoftwareMixer::Render(float* mix, float* music, float* effects, size_t fram
     // start to where it ended.
     size_t duckUntil = 0;
     for (Channel& c : _channels) {
-        if (!c.playing) continue;
+        if (!c.playing && c.fade == 0) continue;
         const std::vector<float>& s = _clips[size_t(c.clip - 1)].samples;
         float* stem = c.music ? music : effects;
         size_t i = 0;
@@ -133,13 +147,23 @@ void SoftwareMixer::Render(float* mix, float* music, float* effects, size_t fram
             if (c.position >= s.size()) {
                 if (!c.loop) {
                     c.playing = false;
+                    c.fade = 0;
                     break;
                 }
                 c.position = 0;
             }
-            stem[i] += s[c.position++] * c.volume;
+            if (c.glide > 0) c.gain = --c.glide == 0 ? c.volume : c.gain + c.step;
+            float level = c.gain;
+            if (!c.playing) {
+                if (c.fade == 0) break;
+                level *= float(--c.fade) / float(_stopFade);
+            }
+            stem[i] += s[c.position++] * level;
         }
-        if (c.ducks) duckUntil = std::max(duckUntil, i);
+        if (c.ducks && c.playing)
+            duckUntil = frames;
+        else if (c.ducks)
+            duckUntil = std::max(duckUntil, i);
     }
     for (size_t i = 0; i < frames; ++i) {
         const float target = i < duckUntil ? _duckFloor : 1.0f;

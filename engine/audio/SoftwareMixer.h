@@ -18,6 +18,8 @@ public:
     // How far the music sinks under a ducking sound (a voice), and how fast it moves.
     static constexpr float DuckDb = -6.0f;
     static constexpr float DuckAttackSeconds = 0.03f, DuckReleaseSeconds = 0.35f;
+    // A stopped sound fades out over this, a volume change glides over that: no clicks.
+    static constexpr float StopFadeSeconds = 0.005f, VolumeGlideSeconds = 0.01f;
 
     explicit SoftwareMixer(int channels = 32, int rate = DefaultRate);
     int Rate() const { return _rate; }
@@ -38,11 +40,14 @@ public:
     void SetChannelGroup(int channel, const std::string& group);
     // Whether what the channel plays next pulls the music down while it sounds.
     void SetChannelDucks(int channel, bool ducks);
+    // Starts at its volume at once, replacing what the channel played (and its fade).
     bool Play(int channel, ClipHandle clip, float volume, bool loop);
+    // Quiet at once for IsPlaying; the sound itself fades out over StopFadeSeconds.
     void Stop(int channel);
     bool IsPlaying(int channel) const;
+    // The channel glides to it over VolumeGlideSeconds.
     void SetChannelVolume(int channel, float volume);
-    float ChannelVolume(int channel) const;
+    float ChannelVolume(int channel) const; // where it is gliding to
 
     // Mixes the next `frames` samples. music and effects receive the stems as heard (the music
     // after ducking, both before the limiter) and may be null; mix receives their sum through
@@ -65,9 +70,12 @@ private:
         size_t position = 0;
         bool loop = false;
         bool playing = false;
-        float volume = 1;
+        float volume = 1; // the target
         bool music = false;
         bool ducks = false;
+        float gain = 1, step = 0; // the level now, and its change per frame while gliding
+        size_t glide = 0;         // frames left of the glide
+        size_t fade = 0;          // frames left of the fade after a stop
     };
     struct Next {
         bool music = false;
@@ -83,6 +91,7 @@ private:
     MasterLimiter _limiter;
     float _duck = 1.0f;
     float _duckAttack, _duckRelease, _duckFloor;
+    size_t _stopFade, _volumeGlide; // in frames
 };
 
 } // namespace engine

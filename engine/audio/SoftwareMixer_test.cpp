@@ -75,3 +75,34 @@ TEST(SoftwareMixer, ChannelsLoopEndAndRefuseWhatTheyCannotPlay) {
     EXPECT_FALSE(m.IsPlaying(0));
     EXPECT_FALSE(m.Play(0, one, 1.0f, false)); // the clips went with it
 }
+
+TEST(SoftwareMixer, StoppingOrTurningDownGlidesInsteadOfClicking) {
+    struct Case {
+        const char* what;
+        bool stop;
+        float after;   // the level the channel settles at
+        float seconds; // how long it takes
+    };
+    for (const Case& c : {Case{"stop", true, 0.0f, SoftwareMixer::StopFadeSeconds},
+                          Case{"turn down", false, 0.125f, SoftwareMixer::VolumeGlideSeconds}}) {
+        SoftwareMixer m(1, 8000);
+        const ClipHandle hum = m.AddClip("hum", std::vector<float>(8000, 0.5f));
+        ASSERT_TRUE(m.Play(0, hum, 1.0f, true));
+        std::vector<float> music(400), fx(400);
+        m.Render(nullptr, music.data(), fx.data(), 100);
+        EXPECT_EQ(fx[99], 0.5f) << c.what << ": starts at its level at once";
+        if (c.stop)
+            m.Stop(0);
+        else
+            m.SetChannelVolume(0, 0.25f);
+        EXPECT_EQ(m.IsPlaying(0), !c.stop) << c.what;
+        m.Render(nullptr, music.data() + 100, fx.data() + 100, 300);
+        const size_t frames = size_t(c.seconds * float(m.Rate()));
+        for (size_t i = 100; i < 100 + frames; ++i) {
+            EXPECT_LT(fx[i], fx[i - 1]) << c.what << " at " << i;
+            EXPECT_LE(fx[i - 1] - fx[i], 0.5f / float(frames) * 1.01f) << c.what << " at " << i;
+        }
+        EXPECT_FLOAT_EQ(fx[100 + frames], c.after) << c.what;
+        EXPECT_FLOAT_EQ(fx.back(), c.after) << c.what;
+    }
+}
