@@ -5,7 +5,7 @@ cd "$(dirname "$0")"
 ROOT=$(pwd)
 
 PACKAGES=(build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
-  libsdl2-mixer-dev libpng-dev nlohmann-json3-dev libfmt-dev libspdlog-dev libcli11-dev libgtest-dev
+  libpng-dev nlohmann-json3-dev libfmt-dev libspdlog-dev libcli11-dev libgtest-dev
   libgmock-dev libbenchmark-dev fonts-quicksand xvfb xauth librsvg2-dev libcairo2-dev
   clang-14 libclang-rt-14-dev sox clang-format ccache)
 

@@ -136,8 +136,12 @@ void AudioManager::PlaySoundEffect(const Clip& clip) {
 }
 
 void AudioManager::PlaySoundEffect(const Clip& clip, float volumeScale) {
+    PlayEffect(clip, volumeScale, false);
+}
+
+void AudioManager::PlayEffect(const Clip& clip, float volumeScale, bool ducksMusic) {
     AudioSource* fx = Source(audioSoundEffect);
-    if (clip && fx && SoundOn()) fx->PlayOneShot(clip, volumeScale);
+    if (clip && fx && SoundOn()) fx->PlayOneShot(clip, volumeScale, ducksMusic);
 }
 
 void AudioManager::PlaySoundEffect(const std::string& clipName) {
@@ -189,7 +193,7 @@ void AudioManager::PlayTake(const std::string& clipName, bool bite) {
     }
     _lastTakes[clipName] = take;
     if (bite) _lastBite = take;
-    PlaySoundEffect(ClipNamed(take), gain);
+    PlayEffect(ClipNamed(take), gain, !bite);
 }
 
 void AudioManager::StopSoundEffect() {

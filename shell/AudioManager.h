@@ -80,7 +80,8 @@ public:
     // each ("crunch-2-v2" ..). The first play of a family is the table's own clip; after that
     // a take is drawn at random, never the one the family played last nor, for a bite, the
     // bite sound just before, each a little quieter than full level, so a meal never sounds
-    // looped. Gated like PlaySoundEffect.
+    // looped. A reaction (not a bite) is a voice: the music sinks under it while it sounds.
+    // Gated like PlaySoundEffect.
     static constexpr float TakeGainMin = 0.89f; // about 1 dB of level jitter
     void PlayTake(const std::string& clipName, bool bite);
     // The takes of a clip's family that exist, the clip itself first; empty for no clip.
@@ -101,4 +102,5 @@ private:
     SourceRef MakeSource(const char* name, const char* group, bool loop);
     void ApplyLevel(const char* parameter, float volume);
     bool SoundOn() const { return GetSoundVolumn() > 0; }
+    void PlayEffect(const Clip& clip, float volumeScale, bool ducksMusic);
 };

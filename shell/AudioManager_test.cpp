@@ -353,6 +353,7 @@ TEST_F(AudioManagerTest, BitesRotateTheirTakesAndNeverRepeatOne) {
         heard.insert(p.Clip);
         EXPECT_GE(p.Volume, AudioManager::TakeGainMin) << i;
         EXPECT_LE(p.Volume, 1.0f) << i;
+        EXPECT_EQ(p.Ducks, !meal[i].bite) << i << ": a voice pulls the music down, a bite not";
         std::string& last = meal[i].bite ? lastBite : lastVoice;
         EXPECT_NE(p.Clip, last) << "take " << i << " repeats " << last;
         last = p.Clip;

@@ -1,6 +1,7 @@
 #pragma once
-// What the audio engine asks of a sound device. engine/sdl implements it on SDL_mixer; the
-// NullAudioBackend plays silence and keeps a record for tests and headless runs.
+// What the audio engine asks of a sound device. engine/sdl plays the game's SoftwareMixer through
+// the device, RecordingAudioBackend mixes with it in game time; the NullAudioBackend plays
+// silence and keeps a record for tests and headless runs.
 #include <cstdint>
 #include <string>
 
@@ -26,6 +27,11 @@ public:
     virtual void SetChannelVolume(int channel, float volume) = 0;
     // The mixer group ("Music", "Sound") of what the channel plays next; told before each Play.
     virtual void SetChannelGroup(int /*channel*/, const std::string& /*group*/) {}
+    // Whether what the channel plays next pulls the music down while it sounds (a voice);
+    // told before each Play.
+    virtual void SetChannelDucks(int /*channel*/, bool /*ducks*/) {}
+    // The game went to the background (true) or came back: everything holds where it is.
+    virtual void SetPaused(bool /*paused*/) {}
     // Once a frame with the real time elapsed; a real device keeps its own clock.
     virtual void Update(double /*seconds*/) {}
 };

@@ -27,10 +27,11 @@ bool AudioSource::Play() {
     return _clip && audio.PlayOn(*this, *_clip, 1.0f, _loop, true);
 }
 
-bool AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volumeScale) {
+bool AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volumeScale,
+                              bool ducksMusic) {
     if (!clip) return false;
     const float scale = std::isnan(volumeScale) ? 0.0f : std::max(volumeScale, 0.0f);
-    return AudioSystem::Get().PlayOn(*this, *clip, scale, false, false);
+    return AudioSystem::Get().PlayOn(*this, *clip, scale, false, false, ducksMusic);
 }
 
 void AudioSource::Stop() {

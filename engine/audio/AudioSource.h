@@ -29,7 +29,9 @@ public:
 
     // Restarts the source's clip from the beginning; one-shots already playing go on.
     bool Play();
-    bool PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volumeScale = 1.0f);
+    // ducksMusic: the music sinks under it while it sounds (a voice over the background).
+    bool PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volumeScale = 1.0f,
+                     bool ducksMusic = false);
     void Stop();
     bool IsPlaying() const;
 

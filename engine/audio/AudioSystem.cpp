@@ -48,6 +48,7 @@ void AudioSystem::Use(std::unique_ptr<AudioBackend> backend, bool silent) {
     _silent = silent;
     ++_serial; // clips loaded before are reloaded into the new backend on their next play
     _channels.assign(size_t(std::max(_backend->ChannelCount(), 0)), Channel{});
+    if (_paused) _backend->SetPaused(true);
 }
 
 void AudioSystem::SetVibration(std::unique_ptr<Vibration> vibration) {
@@ -56,6 +57,12 @@ void AudioSystem::SetVibration(std::unique_ptr<Vibration> vibration) {
 
 void AudioSystem::Update(double realSeconds) {
     _backend->Update(realSeconds);
+}
+
+void AudioSystem::SetPaused(bool paused) {
+    if (paused == _paused) return;
+    _paused = paused;
+    _backend->SetPaused(paused);
 }
 
 std::shared_ptr<AudioClip> AudioSystem::LoadClip(const std::string& name) {
@@ -104,14 +111,15 @@ float AudioSystem::ChannelVolume(const Channel& c) const {
 }
 
 bool AudioSystem::PlayOn(const AudioSource& owner, AudioClip& clip, float scale, bool loop,
-                         bool main) {
+                         bool main, bool ducks) {
     if (!Resolve(clip)) return false;
     int ch = FreeChannel();
     if (ch < 0) return false;
     _backend->Stop(ch);
     Channel& c = _channels[size_t(ch)];
-    c = {&owner, main, scale, ++_order};
+    c = {&owner, main, scale, ducks, ++_order};
     _backend->SetChannelGroup(ch, owner.OutputGroup());
+    _backend->SetChannelDucks(ch, ducks);
     if (_backend->Play(ch, clip.Handle, ChannelVolume(c), loop)) return true;
     c = Channel{};
     return false;

@@ -32,6 +32,9 @@ public:
     Vibration& Vibrator() { return *_vibration; }
     void SetVibration(std::unique_ptr<Vibration> vibration);
     void Update(double realSeconds);
+    // The game in the background holds every sound where it is; coming back plays on.
+    void SetPaused(bool paused);
+    bool IsPaused() const { return _paused; }
 
     // Clips by asset name: "click" is sounds/click.wav in the first asset root that holds it.
     std::shared_ptr<AudioClip> LoadClip(const std::string& name);
@@ -42,8 +45,9 @@ private:
     friend class AudioSource;
     struct Channel {
         const AudioSource* owner = nullptr;
-        bool main = false; // the source's own clip, as opposed to a one-shot
-        float scale = 1;   // one-shot volume scale
+        bool main = false;  // the source's own clip, as opposed to a one-shot
+        float scale = 1;    // one-shot volume scale
+        bool ducks = false; // pulls the music down while it sounds
         uint64_t order = 0;
     };
 
@@ -52,13 +56,15 @@ private:
     bool Resolve(AudioClip& clip);
     int FreeChannel();
     float ChannelVolume(const Channel& c) const;
-    bool PlayOn(const AudioSource& owner, AudioClip& clip, float scale, bool loop, bool main);
+    bool PlayOn(const AudioSource& owner, AudioClip& clip, float scale, bool loop, bool main,
+                bool ducks = false);
     void StopOwned(const AudioSource& owner, bool mainOnly);
     bool IsPlaying(const AudioSource& owner) const;
     void RefreshVolumes(const AudioSource* owner);
 
     std::unique_ptr<AudioBackend> _backend;
     bool _silent = true;
+    bool _paused = false;
     uint32_t _serial = 0;
     uint64_t _order = 0;
     std::vector<Channel> _channels;

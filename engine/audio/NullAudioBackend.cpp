@@ -7,7 +7,8 @@
 
 namespace engine {
 
-NullAudioBackend::NullAudioBackend(int channels) : _channels(size_t(std::max(channels, 1))) {}
+NullAudioBackend::NullAudioBackend(int channels)
+    : _channels(size_t(std::max(channels, 1))), _ducks(_channels.size(), false) {}
 
 bool NullAudioBackend::Open(std::string& /*error*/) {
     return true;
@@ -35,7 +36,8 @@ bool NullAudioBackend::Play(int channel, ClipHandle clip, float volume, bool loo
     if (!Valid(channel) || clip <= 0 || clip > ClipHandle(_clips.size())) return false;
     const Clip& c = _clips[size_t(clip - 1)];
     _channels[size_t(channel)] = {clip, _now + c.seconds, loop, volume};
-    _played.push_back({c.name, channel, volume, loop, _now});
+    _played.push_back({c.name, channel, volume, loop, _now, _ducks[size_t(channel)]});
+    _ducks[size_t(channel)] = false;
     return true;
 }
 
@@ -51,6 +53,10 @@ bool NullAudioBackend::IsPlaying(int channel) const {
 
 void NullAudioBackend::SetChannelVolume(int channel, float volume) {
     if (Valid(channel)) _channels[size_t(channel)].volume = volume;
+}
+
+void NullAudioBackend::SetChannelDucks(int channel, bool ducks) {
+    if (Valid(channel)) _ducks[size_t(channel)] = ducks;
 }
 
 void NullAudioBackend::Update(double seconds) {

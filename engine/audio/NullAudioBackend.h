@@ -15,6 +15,7 @@ struct PlayedSound {
     float Volume = 1;
     bool Loop = false;
     double StartTime = 0;
+    bool Ducks = false; // the music sinks under it
 };
 
 class NullAudioBackend : public AudioBackend {
@@ -29,6 +30,7 @@ public:
     void Stop(int channel) override;
     bool IsPlaying(int channel) const override;
     void SetChannelVolume(int channel, float volume) override;
+    void SetChannelDucks(int channel, bool ducks) override;
     void Update(double seconds) override;
 
     // A clip with no file behind it, for tests that need a length but no asset.
@@ -55,6 +57,7 @@ private:
 
     std::vector<Clip> _clips; // handle h is _clips[h - 1]
     std::vector<Channel> _channels;
+    std::vector<bool> _ducks; // told before the next Play
     std::vector<PlayedSound> _played;
     double _now = 0;
 };

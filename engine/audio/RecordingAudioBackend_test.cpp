@@ -147,7 +147,77 @@ TEST(MasterLimiter, HoldsTheCeilingAndRecovers) {
     const float ceiling = std::pow(10.0f, -6.0f / 20.0f);
     for (float v : x)
         EXPECT_LE(std::abs(v), ceiling + 1e-6f);
-    EXPECT_NEAR(x[10], 0.1f, 1e-6f);  // untouched before the burst
-    EXPECT_NEAR(x[199], 0.1f, 1e-3f); // back to unity after it
-    EXPECT_LT(x[52], 0.1f);           // and recovering smoothly, not at once
+    // The output comes Latency() frames late.
+    const size_t late = lim.Latency();
+    EXPECT_NEAR(x[10 + late], 0.1f, 1e-6f); // untouched before the burst
+    EXPECT_NEAR(x[199], 0.1f, 1e-3f);       // back to unity after it
+    EXPECT_LT(x[52 + late], 0.1f);          // and recovering smoothly, not at once
+}
+
+TEST_F(RecordingAudioBackendTest, InTheBackgroundTheSoundHoldsAndPlaysOnAfter) {
+    const std::string out = (dir / "held.wav").string();
+    const std::string path = Clip("held", 0.5, 0.5, RecordingAudioBackend::Rate);
+    // Paused before the device opens: it starts held.
+    AudioSystem::Get().SetPaused(true);
+    ASSERT_TRUE(AudioSystem::Get().Start(std::make_unique<RecordingAudioBackend>(out)));
+    AudioSystem::Get().Mixer().AddParameter("Sound", 0.0f);
+    AudioSystem::Get().Mixer().SetTrim("Sound", 0.0f);
+    {
+        auto clip = std::make_shared<AudioClip>();
+        clip->Name = "held";
+        clip->Path = path;
+        AudioSource fx;
+        fx.SetOutputGroup("Sound");
+        ASSERT_TRUE(fx.PlayOneShot(clip));
+        struct Step {
+            bool paused;
+            double seconds;
+        };
+        for (const Step& s :
+             {Step{true, 0.3}, Step{false, 0.2}, Step{true, 0.5}, Step{false, 0.5}}) {
+            AudioSystem::Get().SetPaused(s.paused);
+            AudioSystem::Get().Update(s.seconds);
+        }
+        EXPECT_FALSE(fx.IsPlaying()); // its half second was used up, in two parts
+    }
+    AudioSystem::Get().Shutdown();
+    auto mix = Read(out);
+    ASSERT_EQ(mix.size(), size_t(1.5 * RecordingAudioBackend::Rate));
+    const double level = 0.5 * 32767;
+    struct Probe {
+        double at;
+        double expected;
+    };
+    for (const Probe& p :
+         {Probe{0.15, 0}, Probe{0.4, level}, Probe{0.75, 0}, Probe{1.15, level}, Probe{1.4, 0}})
+        EXPECT_NEAR(mix[size_t(p.at * RecordingAudioBackend::Rate)], p.expected, 40) << p.at;
+}
+
+TEST(MasterLimiter, ReadsPeaksBetweenTheSamplesAndEasesIntoThem) {
+    const float ceiling = std::pow(10.0f, MasterLimiter::DefaultCeilingDb / 20.0f);
+    // A quarter-rate sine read 45 degrees off its crests: every sample at 0.707 passes a
+    // sample-peak check at -1 dBFS, while the wave a converter rebuilds crests at 1.
+    MasterLimiter lim(44100);
+    std::vector<float> x(4410);
+    for (size_t i = 0; i < x.size(); ++i)
+        x[i] = float(std::sin(M_PI / 2 * double(i) + M_PI / 4));
+    lim.Process(x.data(), x.size(), 1);
+    float settled = 0;
+    for (size_t i = 2000; i < x.size(); ++i)
+        settled = std::max(settled, std::abs(x[i]));
+    EXPECT_LE(settled * std::sqrt(2.0f), ceiling * 1.01f) << "the crest between the samples";
+    EXPECT_GE(settled * std::sqrt(2.0f), ceiling * 0.95f) << "no more reduction than needed";
+
+    // A spike in a quiet bed: the gain goes down over the frames before it, not at it.
+    MasterLimiter ease(44100);
+    std::vector<float> y(2000, 0.1f);
+    y[1000] = 2.0f;
+    ease.Process(y.data(), y.size(), 1);
+    const size_t at = 1000 + ease.Latency(); // where the spike comes out
+    EXPECT_LE(std::abs(y[at]), ceiling + 1e-6f);
+    EXPECT_NEAR(y[at - 80], 0.1f, 1e-6f); // before the look-ahead: untouched
+    for (size_t i = at - 40; i < at; ++i) {
+        EXPECT_LT(y[i], 0.1f) << i;
+        EXPECT_LE(y[i], y[i - 1] + 1e-7f) << i << ": easing down steadily";
+    }
 }

@@ -63,6 +63,7 @@ struct BootState {
     std::unique_ptr<Platform> platform;
     std::shared_ptr<Atlas> atlas;
     int folderLock = -1;
+    int audioPause = -1; // the pause listener that holds the sound in the background
     bool started = false;
 };
 BootState& B() {
@@ -146,6 +147,9 @@ bool EngineBoot::Start(const BootOptions& options) {
                    [] { TweenManager::Update(Time::DeltaTime(), Time::UnscaledDeltaTime()); });
     World::AddHook(World::Phase::EndOfFrame,
                    [] { AudioSystem::Get().Update(Time::UnscaledDeltaTime()); });
+    // In the background the sound holds where it is and plays on when the game comes back.
+    b.audioPause =
+        Runtime::AddPauseListener([](bool paused) { AudioSystem::Get().SetPaused(paused); });
     b.started = true;
     return true;
 }
@@ -157,6 +161,9 @@ void EngineBoot::Stop() {
     TweenManager::KillAll(false);
     World::ClearHooks();
     Prefs::Save();
+    Runtime::RemovePauseListener(b.audioPause);
+    b.audioPause = -1;
+    AudioSystem::Get().SetPaused(false);
     AudioSystem::Get().Shutdown();
     AssetStore::ClearCache();
     b.atlas.reset();

@@ -1,21 +1,41 @@
 #include "engine/sdl/SdlAudioBackend.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <type_traits>
 
 namespace engine {
 namespace {
-int MixVolume(float volume) {
-    return int(
-        std::lround(std::clamp(std::isnan(volume) ? 0.0f : volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
-}
+// The format record SDL's device open takes (wanted and obtained), named from the call itself.
+template <typename Open> struct FormatOf;
+template <typename R, typename Name, typename Capture, typename Want, typename Have,
+          typename Changes>
+struct FormatOf<R (*)(Name, Capture, Want, Have, Changes)> {
+    using Type = std::remove_pointer_t<Have>;
+};
+using DeviceFormat = FormatOf<decltype(&SDL_OpenAudioDevice)>::Type;
 } // namespace
 
-SdlAudioBackend::SdlAudioBackend(int channels, int frequency)
-    : _channels(std::max(channels, 1)), _frequency(frequency) {}
+// The device's lock for one call from the game (nothing to lock while closed).
+class SdlAudioBackend::Lock {
+public:
+    explicit Lock(const SdlAudioBackend& audio) : _device(audio._open ? audio._device : 0) {
+        if (_device) SDL_LockAudioDevice(_device);
+    }
+    ~Lock() {
+        if (_device) SDL_UnlockAudioDevice(_device);
+    }
+    Lock(const Lock&) = delete;
+    Lock& operator=(const Lock&) = delete;
+
+private:
+    SDL_AudioDeviceID _device;
+};
+
+SdlAudioBackend::SdlAudioBackend(int channels, int frequency) : _mixer(channels, frequency) {}
 
 SdlAudioBackend::~SdlAudioBackend() {
     Close();
@@ -30,73 +50,115 @@ bool SdlAudioBackend::Open(std::string& error) {
         }
         _ownsSubsystem = true;
     }
-    if (Mix_OpenAudio(_frequency, AUDIO_S16SYS, 2, 1024) != 0) {
-        error = Mix_GetError();
+    DeviceFormat want{}, have{};
+    want.freq = _mixer.Rate();
+    want.format = AUDIO_S16SYS;
+    want.channels = DeviceChannels;
+    want.samples = 1024;
+    want.callback = [](void* self, Uint8* stream, int bytes) {
+        static_cast<SdlAudioBackend*>(self)->Fill(stream, bytes);
+    };
+    want.userdata = this;
+    // No changes allowed: SDL converts to whatever the hardware takes.
+    _device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (_device == 0) {
+        error = SDL_GetError();
         if (_ownsSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         _ownsSubsystem = false;
         return false;
     }
-    int freq = 0, channels = 0;
-    Uint16 format = 0;
-    Mix_QuerySpec(&freq, &format, &channels);
-    _bytesPerSecond = freq * channels * int(SDL_AUDIO_BITSIZE(format) / 8);
-    _channels = Mix_AllocateChannels(_channels);
+    _block.assign(size_t(std::max<int>(have.samples, want.samples)), 0.0f);
+    _mixer.Reserve(_block.size());
     _open = true;
+    SDL_PauseAudioDevice(_device, 0);
     return true;
 }
 
 void SdlAudioBackend::Close() {
     if (!_open) return;
-    Mix_HaltChannel(-1);
-    for (Mix_Chunk* c : _chunks)
-        Mix_FreeChunk(c);
-    _chunks.clear();
-    Mix_CloseAudio();
+    SDL_CloseAudioDevice(_device); // waits for the audio thread
+    _device = 0;
+    _open = false;
+    _mixer.Clear();
     if (_ownsSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     _ownsSubsystem = false;
-    _open = false;
 }
 
 std::string SdlAudioBackend::Name() const {
     const char* driver = SDL_GetCurrentAudioDriver();
-    return std::string("SDL_mixer on ") + (driver ? driver : "no driver");
+    return std::string("the game's mixer on SDL ") + (driver ? driver : "no driver");
 }
 
 ClipHandle SdlAudioBackend::LoadWav(const std::string& path, double& seconds) {
     if (!_open) return 0;
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-    if (!chunk) return 0;
-    // Chunks are converted to the device format, so their length follows from its byte rate.
-    seconds = _bytesPerSecond > 0 ? double(chunk->alen) / _bytesPerSecond : 0.0;
-    _chunks.push_back(chunk);
-    return ClipHandle(_chunks.size());
-}
-
-Mix_Chunk* SdlAudioBackend::Chunk(ClipHandle clip) const {
-    return clip > 0 && clip <= ClipHandle(_chunks.size()) ? _chunks[size_t(clip - 1)] : nullptr;
+    std::vector<float> samples; // decoded outside the lock: the device plays on meanwhile
+    if (!SoftwareMixer::DecodeWav(path, _mixer.Rate(), samples)) return 0;
+    seconds = double(samples.size()) / _mixer.Rate();
+    Lock lock(*this);
+    return _mixer.AddClip(std::filesystem::path(path).stem().string(), std::move(samples));
 }
 
 bool SdlAudioBackend::Play(int channel, ClipHandle clip, float volume, bool loop) {
-    Mix_Chunk* chunk = Chunk(clip);
-    if (!Usable(channel) || !chunk) return false;
-    Mix_Volume(channel, MixVolume(volume)); // before the start, so no loud first buffer
-    return Mix_PlayChannel(channel, chunk, loop ? -1 : 0) == channel;
+    if (!Usable(channel)) return false;
+    Lock lock(*this);
+    return _mixer.Play(channel, clip, volume, loop);
 }
 
 void SdlAudioBackend::Stop(int channel) {
-    if (Usable(channel)) Mix_HaltChannel(channel);
+    if (!Usable(channel)) return;
+    Lock lock(*this);
+    _mixer.Stop(channel);
 }
 
 bool SdlAudioBackend::IsPlaying(int channel) const {
-    return Usable(channel) && Mix_Playing(channel) != 0;
+    if (!Usable(channel)) return false;
+    Lock lock(*this);
+    return _mixer.IsPlaying(channel);
 }
 
 void SdlAudioBackend::SetChannelVolume(int channel, float volume) {
-    if (Usable(channel)) Mix_Volume(channel, MixVolume(volume));
+    if (!Usable(channel)) return;
+    Lock lock(*this);
+    _mixer.SetChannelVolume(channel, volume);
 }
 
-int SdlAudioBackend::DeviceVolume(int channel) const {
-    return Usable(channel) ? Mix_Volume(channel, -1) : 0;
+void SdlAudioBackend::SetChannelGroup(int channel, const std::string& group) {
+    if (!Usable(channel)) return;
+    Lock lock(*this);
+    _mixer.SetChannelGroup(channel, group);
+}
+
+void SdlAudioBackend::SetChannelDucks(int channel, bool ducks) {
+    if (!Usable(channel)) return;
+    Lock lock(*this);
+    _mixer.SetChannelDucks(channel, ducks);
+}
+
+void SdlAudioBackend::SetPaused(bool paused) {
+    if (_open) SDL_PauseAudioDevice(_device, paused ? 1 : 0);
+}
+
+float SdlAudioBackend::ChannelVolume(int channel) const {
+    if (!Usable(channel)) return 0.0f;
+    Lock lock(*this);
+    return _mixer.ChannelVolume(channel);
+}
+
+void SdlAudioBackend::Fill(uint8_t* stream, int bytes) {
+    if (!stream || bytes <= 0) return;
+    if (_block.empty()) _block.resize(1024);
+    auto* out = reinterpret_cast<int16_t*>(stream);
+    size_t frames = size_t(bytes) / (sizeof(int16_t) * DeviceChannels);
+    while (frames > 0) {
+        const size_t n = std::min(frames, _block.size());
+        _mixer.Render(_block.data(), nullptr, nullptr, n);
+        for (size_t i = 0; i < n; ++i) {
+            const auto v = int16_t(std::lround(std::clamp(_block[i], -1.0f, 1.0f) * 32767.0f));
+            for (int c = 0; c < DeviceChannels; ++c)
+                *out++ = v;
+        }
+        frames -= n;
+    }
 }
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/audio/WavFile.h"
 #include "engine/core/AssetStore.h"
 #include "engine/core/FileSystem.h"
@@ -10,6 +11,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -40,6 +42,15 @@ protected:
         std::filesystem::remove_all(_dir);
     }
     static void Driver(const char* name) { setenv("SDL_AUDIODRIVER", name, 1); }
+    // A 44.1 kHz clip of `seconds` of wave(t) at full scale 1.
+    template <typename Wave> std::string Clip(const std::string& name, double seconds, Wave wave) {
+        std::vector<int16_t> pcm(size_t(seconds * 44100));
+        for (size_t i = 0; i < pcm.size(); ++i)
+            pcm[i] = int16_t(std::lround(std::clamp(wave(double(i) / 44100), -1.0, 1.0) * 32767));
+        const std::string path = (_dir / "sounds" / (name + ".wav")).string();
+        FileSystem::WriteFileAtomic(path, WavFile::Encode(pcm, 44100));
+        return path;
+    }
     // Real time passes for a real device: wait (bounded) for a channel to finish.
     static bool WaitUntilQuiet(SdlAudioBackend& audio, int channel) {
         for (int i = 0; i < 5000 && audio.IsPlaying(channel); ++i)
@@ -71,9 +82,9 @@ TEST_F(SdlAudioTest, DummyDriverPlaysStopsAndSetsVolumes) {
     ASSERT_TRUE(audio.Play(3, clip, 0.5f, true));
     EXPECT_TRUE(audio.IsPlaying(3));
     EXPECT_FALSE(audio.IsPlaying(2));
-    EXPECT_EQ(audio.DeviceVolume(3), 64);
+    EXPECT_FLOAT_EQ(audio.ChannelVolume(3), 0.5f);
     audio.SetChannelVolume(3, 2.0f);
-    EXPECT_EQ(audio.DeviceVolume(3), 128);
+    EXPECT_FLOAT_EQ(audio.ChannelVolume(3), 1.0f);
     audio.Stop(3);
     EXPECT_FALSE(audio.IsPlaying(3));
 
@@ -134,4 +145,72 @@ TEST_F(SdlAudioTest, NoDeviceMeansSilenceAndOneWarning) {
     EXPECT_TRUE(AudioSystem::Get().IsSilent());
     EXPECT_EQ(cap.Count(LogLevel::Warning), 1u);
     EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u); // nothing left half-open
+}
+
+TEST_F(SdlAudioTest, ManyLoudClipsAtOnceStayUnderFullScaleAndSoundAsRecorded) {
+    Driver("dummy");
+    const std::string music =
+        Clip("music", 0.25, [](double t) { return 0.9 * std::sin(2 * M_PI * 110 * t); });
+    const std::string hit = Clip("hit", 0.2, [](double t) {
+        return std::fmod(t * 220, 1.0) < 0.5 ? 1.0 : -1.0; // a full-scale square
+    });
+    const std::string voice =
+        Clip("voice", 0.3, [](double t) { return 0.7 * std::sin(2 * M_PI * 440 * t); });
+    SdlAudioBackend device(32);
+    RecordingAudioBackend recording((_dir / "rec.wav").string(), 32);
+    std::string error;
+    ASSERT_TRUE(device.Open(error)) << error;
+    ASSERT_TRUE(recording.Open(error)) << error;
+    device.SetPaused(true); // SDL's thread stops asking: this test plays the audio thread
+    // The same session on both: looping music, 24 full-scale hits at once, a voice that ducks
+    // the music, and a late hit quieter.
+    auto start = [&](AudioBackend& a) {
+        double s = 0;
+        const ClipHandle m = a.LoadWav(music, s), h = a.LoadWav(hit, s), v = a.LoadWav(voice, s);
+        ASSERT_TRUE(m && h && v);
+        a.SetChannelGroup(0, "Music");
+        ASSERT_TRUE(a.Play(0, m, 1.0f, true));
+        for (int ch = 1; ch <= 24; ++ch) {
+            a.SetChannelGroup(ch, "Sound");
+            ASSERT_TRUE(a.Play(ch, h, 1.0f, false));
+        }
+        a.SetChannelGroup(25, "Sound");
+        a.SetChannelDucks(25, true);
+        ASSERT_TRUE(a.Play(25, v, 0.8f, false));
+    };
+    start(device);
+    start(recording);
+
+    // Half a second: the device in uneven buffers, the recording at the 60 Hz step.
+    const size_t frames = RecordingAudioBackend::Rate / 2;
+    std::vector<int16_t> out(frames * SdlAudioBackend::DeviceChannels);
+    for (size_t done = 0, n = 0; done < frames; done += n) {
+        n = std::min<size_t>(done == 0 ? 700 : 1024, frames - done);
+        device.Fill(reinterpret_cast<uint8_t*>(out.data() + done * SdlAudioBackend::DeviceChannels),
+                    int(n * SdlAudioBackend::DeviceChannels * sizeof(int16_t)));
+    }
+    for (int f = 0; f < 30; ++f)
+        recording.Update(1.0 / 60.0);
+    EXPECT_FALSE(device.IsPlaying(1)); // the hits ended with their clip
+    EXPECT_TRUE(device.IsPlaying(0));  // the music loops on
+
+    const int ceiling = int(std::lround(std::pow(10.0, -1.0 / 20.0) * 32767));
+    int peak = 0, fullScale = 0;
+    for (int16_t v : out) {
+        peak = std::max(peak, std::abs(int(v)));
+        fullScale += v >= 32767 || v <= -32767;
+    }
+    EXPECT_EQ(fullScale, 0);
+    EXPECT_LE(peak, ceiling + 1);
+    EXPECT_GT(peak, ceiling * 0.8); // loud, not silenced (a square's edges crest a little higher)
+
+    const std::vector<float>& mix = recording.Mix();
+    ASSERT_EQ(mix.size(), frames); // both as played: the limiter's look-ahead late
+    size_t differ = 0;
+    for (size_t i = 0; i < frames; ++i) {
+        const int expected = int(std::lround(std::clamp(mix[i], -1.0f, 1.0f) * 32767.0f));
+        differ += out[2 * i] != expected || out[2 * i + 1] != expected;
+    }
+    EXPECT_EQ(differ, 0u) << "the device plays another mix than the recording measures";
+    device.Close();
 }

@@ -120,4 +120,32 @@ double PeakDb(const std::vector<float>& x) {
     return peak > 0 ? 20.0 * std::log10(peak) : -120.0;
 }
 
+double TruePeakDb(const std::vector<float>& x) {
+    constexpr int Over = 4, Taps = 32; // taps each side of the point read
+    // The interpolation weights of the three in-between phases, Hann-windowed sinc.
+    double w[Over][2 * Taps];
+    for (int p = 1; p < Over; ++p) {
+        for (int k = -Taps + 1; k <= Taps; ++k) {
+            const double t = double(k) - double(p) / Over; // distance to the point read
+            const double sinc = std::sin(M_PI * t) / (M_PI * t);
+            const double win = 0.5 + 0.5 * std::cos(M_PI * t / (Taps + 1));
+            w[p][k + Taps - 1] = sinc * win;
+        }
+    }
+    double peak = 0;
+    const long n = long(x.size());
+    for (long i = 0; i < n; ++i) {
+        peak = std::max(peak, double(std::abs(x[size_t(i)])));
+        for (int p = 1; p < Over; ++p) {
+            double v = 0;
+            for (int k = -Taps + 1; k <= Taps; ++k) {
+                const long j = i + k;
+                if (j >= 0 && j < n) v += w[p][k + Taps - 1] * x[size_t(j)];
+            }
+            peak = std::max(peak, std::abs(v));
+        }
+    }
+    return peak > 0 ? 20.0 * std::log10(peak) : -120.0;
+}
+
 } // namespace sfx

@@ -20,5 +20,8 @@ double WindowLufs(const std::vector<double>& weighted, int rate, double from, do
 // percentiles, after the same gating.
 double LoudnessRange(const std::vector<float>& x, int rate);
 double PeakDb(const std::vector<float>& x);
+// The peak between the samples too (dBTP): the signal read at four times its rate through a
+// windowed-sinc interpolator, as a converter would rebuild it.
+double TruePeakDb(const std::vector<float>& x);
 
 } // namespace sfx

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <set>
 #include <sstream>
 
 namespace sfx {
@@ -38,12 +39,18 @@ MixFigures CheckMix(const std::vector<float>& mix, const std::vector<float>& mus
     char buf[160];
     f.Seconds = rate > 0 ? double(mix.size()) / rate : 0;
     f.PeakDb = PeakDb(mix);
+    f.TruePeakDb = TruePeakDb(mix);
     for (float v : mix)
         if (std::abs(v) * 32767.0f >= 32766.5f) ++f.FullScaleSamples;
     f.IntegratedLufs = IntegratedLufs(mix, rate);
     f.RangeLu = LoudnessRange(mix, rate);
     if (f.FullScaleSamples > 0) {
         std::snprintf(buf, sizeof buf, "%d samples at full scale", f.FullScaleSamples);
+        fail(buf);
+    }
+    if (f.TruePeakDb > t.TruePeakMaxDb) {
+        std::snprintf(buf, sizeof buf, "true peak %.2f dBTP above %.1f", f.TruePeakDb,
+                      t.TruePeakMaxDb);
         fail(buf);
     }
     if (f.IntegratedLufs < t.LufsMin || f.IntegratedLufs > t.LufsMax) {
@@ -53,12 +60,38 @@ MixFigures CheckMix(const std::vector<float>& mix, const std::vector<float>& mus
     }
 
     const auto wMusic = KWeighted(music, rate), wEffects = KWeighted(effects, rate);
-    std::string previous;
-    double sum = 0;
+    std::string previous, previousVoice;
+    std::set<std::string> bites, voices;
+    double sum = 0, voiceSum = 0;
     f.WorstBiteGapDb = 1e9;
+    f.WorstVoiceGapDb = 1e9;
+    auto gapAt = [&](const MixEvent& e) {
+        return WindowLufs(wEffects, rate, e.Seconds, e.Seconds + t.BiteWindow) -
+               WindowLufs(wMusic, rate, e.Seconds, e.Seconds + t.BiteWindow);
+    };
     for (const MixEvent& e : events) {
+        if (e.Clip.rfind("voice-", 0) == 0) {
+            ++f.Voices;
+            const double gap = gapAt(e);
+            voiceSum += gap;
+            f.WorstVoiceGapDb = std::min(f.WorstVoiceGapDb, gap);
+            if (gap < t.EffectsOverMusicDb) {
+                std::snprintf(buf, sizeof buf, "reaction %s at %.2f s only %.1f dB over the music",
+                              e.Clip.c_str(), e.Seconds, gap);
+                fail(buf);
+            }
+            voices.insert(e.Clip);
+            if (e.Clip == previousVoice) {
+                ++f.RepeatedVoices;
+                std::snprintf(buf, sizeof buf, "reaction %s twice in a row at %.2f s",
+                              e.Clip.c_str(), e.Seconds);
+                fail(buf);
+            }
+            previousVoice = e.Clip;
+        }
         if (std::find(biteClips.begin(), biteClips.end(), e.Clip) == biteClips.end()) continue;
         ++f.Bites;
+        bites.insert(e.Clip);
         if (e.Clip == previous) {
             ++f.RepeatedBites;
             std::snprintf(buf, sizeof buf, "%s played twice in a row at %.2f s", e.Clip.c_str(),
@@ -66,9 +99,7 @@ MixFigures CheckMix(const std::vector<float>& mix, const std::vector<float>& mus
             fail(buf);
         }
         previous = e.Clip;
-        const double fx = WindowLufs(wEffects, rate, e.Seconds, e.Seconds + t.BiteWindow);
-        const double bed = WindowLufs(wMusic, rate, e.Seconds, e.Seconds + t.BiteWindow);
-        const double gap = fx - bed;
+        const double gap = gapAt(e);
         sum += gap;
         f.WorstBiteGapDb = std::min(f.WorstBiteGapDb, gap);
         if (gap < t.EffectsOverMusicDb) {
@@ -77,6 +108,12 @@ MixFigures CheckMix(const std::vector<float>& mix, const std::vector<float>& mus
             fail(buf);
         }
     }
+    f.BiteTakes = int(bites.size());
+    if (f.Voices == 0)
+        f.WorstVoiceGapDb = 0;
+    else
+        f.MeanVoiceGapDb = voiceSum / f.Voices;
+    f.VoiceTakes = int(voices.size());
     if (f.Bites == 0) {
         f.WorstBiteGapDb = 0;
         fail("no bite sound in the recording");

@@ -46,14 +46,38 @@ double Db(const json& j, const char* key, double fallback) {
     return j.contains(key) ? std::pow(10.0, j.at(key).get<double>() / 20.0) : fallback;
 }
 
+// "vowel" (and "vowel_end") glide once over the gate; "vowels" [[fraction, vowel], ...] walk
+// the formants through several vowels, as a word moves its mouth.
 void ParseVowels(const json& j, Layer& l) {
     const double shift = j.value("formant_shift", 1.3);
-    auto a = Vowel(j.at("vowel").get<std::string>());
-    auto b = Vowel(j.value("vowel_end", j.at("vowel").get<std::string>()));
     const double q = j.value("formant_q", 7.0);
     const double gains[3] = {1.0, 0.6, 0.25};
+    if (j.contains("vowels")) {
+        const json& path = j.at("vowels");
+        if (!path.is_array() || path.size() < 2 || path.size() > 16)
+            throw std::runtime_error("vowels needs 2 to 16 [fraction, vowel] points");
+        l.Formants.resize(3);
+        double last = -1;
+        for (const json& p : path) {
+            const double at = p.at(0).get<double>();
+            if (!(at >= last && at >= 0 && at <= 1))
+                throw std::runtime_error("vowels must run forward within the gate");
+            last = at;
+            auto f = Vowel(p.at(1).get<std::string>());
+            for (size_t i = 0; i < 3; ++i)
+                l.Formants[i].Path.push_back({at, f[i] * shift});
+        }
+        for (size_t i = 0; i < 3; ++i) {
+            l.Formants[i].Freq = l.Formants[i].Path.front().second;
+            l.Formants[i].Q = q;
+            l.Formants[i].Gain = gains[i];
+        }
+        return;
+    }
+    auto a = Vowel(j.at("vowel").get<std::string>());
+    auto b = Vowel(j.value("vowel_end", j.at("vowel").get<std::string>()));
     for (int i = 0; i < 3; ++i) {
-        l.Formants.push_back({a[size_t(i)] * shift, b[size_t(i)] * shift, q, gains[i]});
+        l.Formants.push_back({a[size_t(i)] * shift, b[size_t(i)] * shift, q, gains[i], {}});
     }
 }
 
@@ -77,10 +101,10 @@ Layer ParseLayer(const json& j, uint64_t seed) {
         l.Filters.push_back({ParseFilterType(f.at("type")), f.value("freq", 1000.0),
                              f.value("freq_end", 0.0), f.value("q", 0.707)});
     }
-    if (j.contains("vowel")) ParseVowels(j, l);
+    if (j.contains("vowel") || j.contains("vowels")) ParseVowels(j, l);
     for (auto& f : j.value("formants", json::array())) {
         l.Formants.push_back(
-            {f.at("freq"), f.value("freq_end", 0.0), f.value("q", 8.0), f.value("gain", 1.0)});
+            {f.at("freq"), f.value("freq_end", 0.0), f.value("q", 8.0), f.value("gain", 1.0), {}});
     }
     l.VibratoRate = j.value("vibrato_rate", 0.0);
     l.VibratoDepth = j.value("vibrato_depth", 0.0);
@@ -115,7 +139,17 @@ std::vector<Layer> ParseInstrument(const json& j, const json& instruments, const
     std::vector<Layer> out;
     for (auto l : layers) {
         l.merge_patch(with);
-        out.push_back(ParseLayer(l, seed + out.size()));
+        Layer layer = ParseLayer(l, seed + out.size());
+        if (l.contains("onset")) {
+            std::vector<Layer> onset;
+            const std::string c = l.at("onset").get<std::string>();
+            if (!ConsonantOnset(c, layer, onset)) throw std::runtime_error("unknown onset " + c);
+            const double gain = Db(l, "onset_gain_db", 1.0);
+            for (Layer& o : onset)
+                o.Gain *= gain;
+            out.insert(out.end(), onset.begin(), onset.end());
+        }
+        out.push_back(std::move(layer));
     }
     return out;
 }
@@ -188,8 +222,11 @@ void Transpose(Recipe& r, double ratio) {
             p.second *= ratio;
         for (auto& f : l.Filters)
             f.Freq *= ratio, f.FreqEnd *= ratio;
-        for (auto& f : l.Formants)
+        for (auto& f : l.Formants) {
             f.Freq *= ratio, f.FreqEnd *= ratio;
+            for (auto& p : f.Path)
+                p.second *= ratio;
+        }
         l.Seed = l.Seed * 131 + r.Seed;
     };
     for (auto& l : r.Layers)
@@ -200,6 +237,90 @@ void Transpose(Recipe& r, double ratio) {
 }
 
 } // namespace
+
+bool ConsonantOnset(const std::string& consonant, Layer& voice, std::vector<Layer>& out) {
+    struct Sound {
+        const char* name;
+        bool stop; // a burst, then a silent gap before the voice; else a hiss into it
+        FilterType filter;
+        double freq, q;
+        double length, gap; // seconds; a fricative's gap is negative: it overlaps the voice
+        double gain;        // of the voice layer's gain
+    };
+    static const Sound table[] = {
+        {"p", true, FilterType::BandPass, 900, 1.2, 0.006, 0.022, 1.0},
+        {"b", true, FilterType::BandPass, 600, 1.2, 0.005, 0.006, 0.6},
+        {"t", true, FilterType::BandPass, 4200, 1.5, 0.008, 0.026, 0.55},
+        {"d", true, FilterType::BandPass, 3200, 1.5, 0.006, 0.008, 0.6},
+        {"k", true, FilterType::BandPass, 2300, 2.5, 0.012, 0.032, 0.9},
+        {"g", true, FilterType::BandPass, 1900, 2.5, 0.010, 0.010, 0.7},
+        {"s", false, FilterType::HighPass2, 5200, 0.9, 0.075, -0.012, 0.3},
+        {"sh", false, FilterType::BandPass, 2700, 1.4, 0.085, -0.012, 0.5},
+        {"f", false, FilterType::BandPass, 5000, 0.6, 0.065, -0.010, 0.2},
+        {"h", false, FilterType::BandPass, 0, 0, 0.055, -0.015, 0.35},
+        {"ch", false, FilterType::BandPass, 3000, 1.6, 0.05, -0.01, 0.6},
+    };
+    const Sound* c = nullptr;
+    for (const Sound& s : table)
+        if (consonant == s.name) c = &s;
+    if (!c) return false;
+    Layer n;
+    n.Shape = Wave::Noise;
+    n.Consonant = consonant;
+    n.Start = voice.Start;
+    n.Duration = c->length;
+    n.Gain = voice.Gain * c->gain;
+    n.Rep = voice.Rep; // said again before every repeat of the voice, on its timing
+    n.Rep.PitchJitter = 0;
+    n.Seed = voice.Seed; // the same draws: the repeats' jitter lines up with the voice's
+    if (c->stop) {
+        n.Env = {0.0005, c->length, 0.0, 0.01};
+    } else {
+        n.Env = {c->length * 0.4, c->length * 0.3, 0.7, 0.02};
+    }
+    // Breath through the mouth shape of the vowel to come, wide.
+    auto breathe = [&](Layer& b) {
+        for (const Formant& f : voice.Formants) {
+            Formant w = f;
+            w.Q = 3;
+            w.FreqEnd = 0;
+            w.Path.clear();
+            b.Formants.push_back(w);
+        }
+        if (b.Formants.empty()) b.Filters.push_back({FilterType::BandPass, 1500, 0, 0.8});
+    };
+    if (c->freq > 0) {
+        n.Filters.push_back({c->filter, c->freq, 0, c->q});
+        if (c->filter == FilterType::HighPass2)
+            n.Filters.push_back({FilterType::LowPass2, 9000, 0, 0.7});
+    } else {
+        breathe(n);
+    }
+    out.push_back(n);
+    if (consonant == "ch") { // the stop that starts it
+        Layer t = n;
+        t.Consonant = "t";
+        t.Duration = 0.006;
+        t.Env = {0.0005, 0.006, 0.0, 0.008};
+        t.Filters = {{FilterType::BandPass, 4200, 0, 1.5}};
+        t.Gain = voice.Gain * 0.8;
+        out.back().Start += 0.012;
+        out.push_back(t);
+    }
+    if (c->stop && c->gap > 0.015) {
+        // A voiceless stop breathes out before the voice comes in (a quiet "h" in the gap).
+        Layer h = n;
+        h.Filters.clear();
+        breathe(h);
+        h.Start = n.Start + c->length;
+        h.Duration = c->gap;
+        h.Env = {c->gap * 0.3, c->gap * 0.7, 0.0, 0.005};
+        h.Gain = voice.Gain * 0.12;
+        out.push_back(h);
+    }
+    voice.Start += c->length + c->gap + (consonant == "ch" ? 0.012 : 0.0);
+    return true;
+}
 
 bool FamilyLoudness(const std::string& family, double& lufs) {
     for (const Family& f : Families)

@@ -27,6 +27,7 @@ struct Filter {
 
 struct Formant {
     double Freq = 800, FreqEnd = 0, Q = 8, Gain = 1;
+    std::vector<std::pair<double, double>> Path; // (fraction of the gate, Hz), overrides the sweep
 };
 
 struct Repeat {
@@ -56,6 +57,7 @@ struct Layer {
     double Drive = 0;  // soft saturation
     Repeat Rep;
     uint64_t Seed = 0;
+    std::string Consonant; // set on the noise layers a voiced layer's "onset" added before it
 };
 
 struct Track {
@@ -112,6 +114,10 @@ struct NoteEvent {
 // a recipe with "variants": N adds takes <name>-v2 .. <name>-vN, reseeded and pitched a little
 // apart ("variant_pitch" semitones, 0.6) so repeated plays do not sound copied.
 std::vector<Recipe> ParseRecipes(const nlohmann::json& doc, std::vector<std::string>& errors);
+// The noise layers of a consonant said before `voice` ("p b t d k g" bursts, "s sh f h ch"
+// fricatives); the voice starts later by the consonant's length (and a stop's gap). False for
+// an unknown consonant.
+bool ConsonantOnset(const std::string& consonant, Layer& voice, std::vector<Layer>& out);
 // "C4:1 E4+G4:0.5@0.8 r x"; false with a reason for a bad token.
 bool ParseNotes(const std::string& text, std::vector<NoteEvent>& out, std::string& error);
 double NoteFrequency(const std::string& name, bool& ok); // "A4" = 440, "C#5", "Eb3"

@@ -136,15 +136,23 @@ double SweepTo(double from, double to, double u, bool linear) {
     return from * std::pow(to / from, u);
 }
 
-double PitchAt(const Layer& l, double u) {
-    if (l.Pitch.empty()) return SweepTo(l.Freq, l.FreqEnd, u, l.LinearSweep);
-    if (u <= l.Pitch.front().first) return l.Pitch.front().second;
-    for (size_t i = 1; i < l.Pitch.size(); ++i) {
-        auto [u0, f0] = l.Pitch[i - 1];
-        auto [u1, f1] = l.Pitch[i];
+// A curve of (fraction of the gate, Hz) points, gliding exponentially between them.
+double AlongPath(const std::vector<std::pair<double, double>>& path, double u) {
+    if (u <= path.front().first) return path.front().second;
+    for (size_t i = 1; i < path.size(); ++i) {
+        auto [u0, f0] = path[i - 1];
+        auto [u1, f1] = path[i];
         if (u <= u1) return SweepTo(f0, f1, u1 > u0 ? (u - u0) / (u1 - u0) : 1.0, false);
     }
-    return l.Pitch.back().second;
+    return path.back().second;
+}
+
+double PitchAt(const Layer& l, double u) {
+    return l.Pitch.empty() ? SweepTo(l.Freq, l.FreqEnd, u, l.LinearSweep) : AlongPath(l.Pitch, u);
+}
+
+double FormantAt(const Formant& f, double u) {
+    return f.Path.empty() ? SweepTo(f.Freq, f.FreqEnd, u, false) : AlongPath(f.Path, u);
 }
 
 struct Instance {
@@ -180,7 +188,7 @@ void AddInstance(const Layer& l, const Instance& in, double rate, std::vector<do
             double sum = 0, lp, bp, hp;
             for (size_t i = 0; i < formants.size(); ++i) {
                 const Formant& f = l.Formants[i];
-                formants[i].Run(x, SweepTo(f.Freq, f.FreqEnd, u, false), f.Q, rate, lp, bp, hp);
+                formants[i].Run(x, FormantAt(f, u), f.Q, rate, lp, bp, hp);
                 sum += bp * f.Gain;
             }
             x = sum;

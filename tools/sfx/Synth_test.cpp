@@ -275,6 +275,129 @@ TEST(SfxRender, WholeMixFiltersCutWhereTheySay) {
 
 namespace {
 
+// Power per frequency of [from, to) seconds (Hann window, plain DFT): pairs of (Hz, power).
+std::vector<std::pair<double, double>> PowerByHz(const std::vector<float>& x, int rate, double from,
+                                                 double to) {
+    const size_t a = size_t(from * rate), b = std::min(x.size(), size_t(to * rate));
+    const size_t n = b - a, bins = 1024;
+    std::vector<std::pair<double, double>> out;
+    for (size_t k = 1; k < bins; ++k) {
+        const double hz = double(k) * rate / (2.0 * bins);
+        double re = 0, im = 0;
+        for (size_t i = 0; i < n; ++i) {
+            const double w = 0.5 - 0.5 * std::cos(2 * M_PI * double(i) / double(n));
+            const double ph = 2 * M_PI * hz * double(i) / rate;
+            re += w * x[a + i] * std::cos(ph);
+            im -= w * x[a + i] * std::sin(ph);
+        }
+        out.push_back({hz, re * re + im * im});
+    }
+    return out;
+}
+double BandPower(const std::vector<std::pair<double, double>>& s, double lo, double hi) {
+    double p = 0;
+    for (auto [hz, power] : s)
+        if (hz >= lo && hz < hi) p += power;
+    return p;
+}
+// The frequency under which half the power lies.
+double MedianHz(const std::vector<std::pair<double, double>>& s) {
+    const double half = BandPower(s, 0, 1e9) / 2;
+    double sum = 0;
+    for (auto [hz, power] : s)
+        if ((sum += power) >= half) return hz;
+    return 0;
+}
+double Rms(const std::vector<float>& x, int rate, double from, double to) {
+    return RmsOf(x, size_t(from * rate), size_t((to - from) * rate));
+}
+
+} // namespace
+
+TEST(SfxVoices, AVowelPathMovesTheMouthThroughEachVowel) {
+    // "a" puts its first two formants between 0.8 and 1.8 kHz, "i" its second near 3 kHz: the
+    // balance of the two bands tells which vowel sounds.
+    auto balance = [](const char* vowels) {
+        Recipe r = One(std::string(R"({"family": "voices", "length": 0.9, "layers": [
+            {"wave": "saw", "freq": 220, "duration": 0.9, "env": {"a": 0.01, "d": 0, "s": 1, "r": 0.01}, )") +
+                       vowels + "}]}");
+        auto x = Render(r);
+        std::vector<double> db;
+        for (double at : {0.1, 0.45, 0.8}) {
+            auto s = PowerByHz(x, r.Rate, at - 0.05, at + 0.05);
+            db.push_back(10 * std::log10(BandPower(s, 2700, 3300) / BandPower(s, 800, 1800)));
+        }
+        return db;
+    };
+    auto glide = balance(R"("vowels": [[0, "a"], [0.5, "i"], [1, "a"]])");
+    EXPECT_GT(glide[1], glide[0] + 15) << "the middle of the word sounds 'i'";
+    EXPECT_GT(glide[1], glide[2] + 15) << "and the end 'a' again";
+    auto still = balance(R"("vowel": "a")");
+    EXPECT_NEAR(still[1], still[0], 3) << "one vowel keeps its mouth shape";
+
+    for (const char* bad :
+         {R"("vowels": [[0, "a"]])", R"("vowels": [[0.5, "a"], [0.2, "i"]])",
+          R"("vowels": [[0, "a"], [1, "y"]])", R"("vowels": [[0, "a"], [1.5, "i"]])",
+          R"("onset": "zh", "vowel": "a")"}) {
+        std::vector<std::string> errors;
+        Parse(std::string(R"({"sounds": {"s": {"layers": [{"wave": "saw", )") + bad + "}]}}}",
+              &errors);
+        EXPECT_EQ(errors.size(), 1u) << bad;
+    }
+}
+
+TEST(SfxVoices, AConsonantIsSaidBeforeTheVowel) {
+    struct Case {
+        const char* consonant;
+        bool stop; // a burst, then a moment of silence before the voice
+    };
+    const Case cases[] = {{"s", false}, {"t", true}, {"sh", false},
+                          {"k", true},  {"p", true}, {"h", false}};
+    std::vector<double> median;
+    for (const Case& c : cases) {
+        Recipe r = One(std::string(R"({"family": "voices", "length": 0.5, "fade_in": 0, "layers": [
+            {"wave": "saw", "freq": 220, "vowel": "a", "duration": 0.3, "onset": ")") +
+                       c.consonant + R"(", "env": {"a": 0.01, "d": 0, "s": 1, "r": 0.02}}]})");
+        ASSERT_GE(r.Layers.size(), 2u) << c.consonant;
+        const Layer& cons = r.Layers.front();
+        const Layer& voice = r.Layers.back();
+        EXPECT_EQ(cons.Consonant, c.consonant);
+        EXPECT_GT(voice.Start, cons.Start) << c.consonant << ": the voice waits for it";
+        auto x = Render(r);
+        // The consonant alone: up to where the voice comes in.
+        const double end = std::min(cons.Start + cons.Duration, voice.Start);
+        const double said = Rms(x, r.Rate, 0, end);
+        const double vowel = Rms(x, r.Rate, voice.Start + 0.05, voice.Start + 0.25);
+        EXPECT_GT(said, 0.1 * vowel) << c.consonant << " is heard";
+        EXPECT_LT(said, 0.8 * vowel) << c.consonant << " stays under the vowel";
+        if (c.stop) {
+            const double gap = Rms(x, r.Rate, end + 0.004, voice.Start - 0.002);
+            EXPECT_LT(gap, 0.3 * said) << c.consonant << ": silence between burst and voice";
+        }
+        median.push_back(MedianHz(PowerByHz(x, r.Rate, 0, end)));
+    }
+    // From the hiss of "s" down to the thump of "p", and "h" as breath through the vowel.
+    for (size_t i = 1; i + 1 < std::size(cases); ++i)
+        EXPECT_GT(median[i - 1], median[i])
+            << cases[i - 1].consonant << " over " << cases[i].consonant;
+    EXPECT_GT(median[0], 5000);
+    EXPECT_LT(median[4], 2000);
+    EXPECT_LT(median[5], 2500);
+
+    // A repeated syllable says its consonant every time, on the voice's own timing.
+    Recipe rep =
+        One(R"({"family": "voices", "layers": [{"wave": "saw", "vowel": "e", "duration": 0.06,
+        "onset": "k", "repeat": {"count": 3, "every": 0.15, "jitter": 0.02}}]})");
+    ASSERT_EQ(rep.Layers.size(), 3u); // the burst, its breath, the voice
+    for (const Layer& l : rep.Layers) {
+        EXPECT_EQ(l.Rep.Count, 3);
+        EXPECT_EQ(l.Seed, rep.Layers.back().Seed);
+    }
+    EXPECT_EQ(rep.Layers[1].Start, rep.Layers[0].Start + rep.Layers[0].Duration);
+}
+
+namespace {
+
 struct Shipped {
     std::vector<Recipe> recipes;
     std::vector<std::string> errors;
@@ -324,6 +447,11 @@ TEST(SfxShipped, EveryRecipeRendersCleanly) {
                 step = std::max(step, double(std::abs(x[x.size() - i] - x[x.size() - i - 1])));
             }
             EXPECT_LE(std::abs(x.front() - x.back()), step * 1.5) << r.Name;
+            // Nor the largest jump of the file: the loop's own sound moves more somewhere.
+            double largest = 0;
+            for (size_t i = 1; i < x.size(); ++i)
+                largest = std::max(largest, double(std::abs(x[i] - x[i - 1])));
+            EXPECT_LT(std::abs(x.front() - x.back()), largest) << r.Name;
             // Nor is it a tick: the first sample follows on from the last two as smoothly as
             // nearly every sample of the file follows its own.
             EXPECT_LE(SeamBend(x), Bend99(x))
@@ -342,6 +470,24 @@ TEST(SfxShipped, EveryRecipeRendersCleanly) {
             EXPECT_LT(std::abs(x.back()), 0.002f) << r.Name;
         }
     }
+}
+
+TEST(SfxShipped, EveryVoiceMovesItsMouthAndStartsOnAConsonant) {
+    int voices = 0;
+    for (const Recipe& r : ShippedRecipes().recipes) {
+        if (r.FamilyName != "voices") continue;
+        ++voices;
+        bool moves = false, consonant = false;
+        for (const Layer& l : r.Layers) {
+            consonant |= !l.Consonant.empty();
+            for (const Formant& f : l.Formants)
+                moves |=
+                    f.Path.size() >= 2 || (f.FreqEnd > 0 && std::abs(f.FreqEnd / f.Freq - 1) > 0.1);
+        }
+        EXPECT_TRUE(moves) << r.Name << " holds one mouth shape: a buzz, not a voice";
+        EXPECT_TRUE(consonant) << r.Name << " starts without a consonant";
+    }
+    EXPECT_GT(voices, 0) << "no voices found to check";
 }
 
 TEST(SfxShipped, EveryEffectTheGameNamesExists) {

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -77,6 +78,7 @@ int main(int argc, char** argv) {
     auto all = ReadAll(recipes, failures);
     engine::FileSystem::CreateDirectories(out);
     std::set<std::string> written;
+    std::map<std::string, std::pair<double, double>> spread; // family -> quietest, loudest
     size_t bytes = 0;
     for (auto& r : all) {
         auto samples = sfx::Render(r);
@@ -91,9 +93,12 @@ int main(int argc, char** argv) {
         bytes += wav.size();
         if (verbose) {
             auto l = sfx::Measure(samples, r.Rate);
+            const double lufs = sfx::IntegratedLufs(samples, r.Rate);
             fmt::print("{:<24} {:<7} {:6.2f} s  peak {:6.2f} dB  rms {:6.2f} dB  {:6.1f} LUFS\n",
-                       r.Name, r.FamilyName, l.Seconds, l.PeakDb(), l.RmsDb(),
-                       sfx::IntegratedLufs(samples, r.Rate));
+                       r.Name, r.FamilyName, l.Seconds, l.PeakDb(), l.RmsDb(), lufs);
+            auto [it, fresh] = spread.try_emplace(r.FamilyName, lufs, lufs);
+            if (!fresh)
+                it->second = {std::min(it->second.first, lufs), std::max(it->second.second, lufs)};
         }
     }
     if (!stamp.empty()) {
@@ -103,6 +108,9 @@ int main(int argc, char** argv) {
             list += n + "\n";
         engine::FileSystem::WriteFileAtomic(stamp, list);
     }
+    for (auto& [family, range] : spread)
+        fmt::print("{:<7} {:6.1f} .. {:6.1f} LUFS, spread {:.1f} LU\n", family, range.first,
+                   range.second, range.second - range.first);
     fmt::print("{} sounds, {:.1f} KB\n", written.size(), bytes / 1024.0);
     return failures == 0 ? 0 : 1;
 }

@@ -87,12 +87,17 @@ int main(int argc, char** argv) {
         return 2;
     }
     auto f = sfx::CheckMix(mix, music, effects, rate, events, biteClips, t);
-    fmt::print("{:.1f} s recorded, peak {:.2f} dBFS, {} samples at full scale\n", f.Seconds,
-               f.PeakDb, f.FullScaleSamples);
+    fmt::print("{:.1f} s recorded, peak {:.2f} dBFS, true peak {:.2f} dBTP, {} samples at full "
+               "scale\n",
+               f.Seconds, f.PeakDb, f.TruePeakDb, f.FullScaleSamples);
     fmt::print("integrated {:.1f} LUFS, range {:.1f} LU\n", f.IntegratedLufs, f.RangeLu);
     fmt::print("{} bites: effects over music {:.1f} dB at the quietest, {:.1f} dB on average; "
                "{} repeated\n",
                f.Bites, f.WorstBiteGapDb, f.MeanBiteGapDb, f.RepeatedBites);
+    fmt::print("{} reactions: effects over music {:.1f} dB at the quietest, {:.1f} dB on average\n",
+               f.Voices, f.WorstVoiceGapDb, f.MeanVoiceGapDb);
+    fmt::print("takes: {} bites from {} clips, {} reactions from {} clips ({} repeated)\n", f.Bites,
+               f.BiteTakes, f.Voices, f.VoiceTakes, f.RepeatedVoices);
     for (auto& why : f.Failures)
         fmt::print("FAIL: {}\n", why);
     return f.Failures.empty() ? 0 : 1;
