@@ -48,8 +48,11 @@ UIImage* AddDrink(GameObject* inside, const std::string& name, float level) {
                           {0.5f, 0});
     column->AddComponent<engine::RectMask>();
     // The drink picture keeps its full size under the mask, so its bubbles stay put as it falls.
-    UIImage* drink = Picture("Drink", column, "", {0, 0}, {kWidth, kFull}, {0.5f, 0});
+    // It is laid out at the drink pictures' own size and scaled up to the column, so a display
+    // that draws it at its native size still fills the glass.
+    UIImage* drink = Picture("Drink", column, "", {0, 0}, kDrinkPicture, {0.5f, 0});
     RectOf(drink->gameObject())->SetAnchors({0.5f, 0}, {0.5f, 0});
+    RectOf(drink->gameObject())->SetLocalScale({kWidth / kDrinkPicture.x, kFull / kDrinkPicture.y});
     UIImage* shine = Picture("Surface", column, "soda_surface", {0, 0}, {kWidth, 44}, {0.5f, 1});
     RectOf(shine->gameObject())->SetAnchors({0.5f, 1}, {0.5f, 1});
     return drink;

@@ -18,6 +18,8 @@ namespace drink_glass {
 constexpr engine::Vec2 kSize{460, 740};
 // The drink column: its floor (from the glass's centre), width and height when full.
 constexpr float kFloor = -290, kWidth = 360, kFull = 570;
+// The size every drink's picture (its ItemIMG, the poured colour) is drawn at.
+constexpr engine::Vec2 kDrinkPicture{160, 240};
 
 // The drink's surface at `level` (0 empty .. 1 full), from the glass's centre.
 constexpr float Surface(float level) {

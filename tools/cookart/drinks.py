@@ -105,10 +105,6 @@ def drink_cup(full):
     return _cup(inside, 252)
 
 
-def cup_glass():
-    return _cup("", False, False)
-
-
 def ice_cube():
     body = (f'  <rect x="10" y="10" width="60" height="56" rx="12" fill="#eaf8fd" stroke="{OUT}" stroke-width="6"/>\n'
             + highlight("M22 24 L40 20", 6, 0.9))
@@ -205,7 +201,6 @@ def draw(pictures):
     for key, look in DRINKS.items():
         pictures[f"drink_{look[4]}_{key}.svg"] = drink_can(key) if look[4] == "can" else drink_bottle(key)
         pictures[f"drink_fill_{key}.svg"] = drink_fill(key)
-    pictures["cup_glass.svg"] = cup_glass()
     pictures["ice_cube.svg"] = ice_cube()
     pictures["straw_blue.svg"] = straw()
     pictures["chopsticks_noodles.svg"] = chopsticks_noodles()
