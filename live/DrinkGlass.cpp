@@ -20,7 +20,6 @@ UIImage* Picture(const std::string& name, GameObject* parent, const std::string&
     RectOf(go)->Place(kCentre, pos, size, pivot);
     auto* img = go->AddComponent<UIImage>();
     if (!sprite.empty()) img->SetSprite(sprite);
-    img->SetPreserveAspect(false);
     img->SetRaycastTarget(false);
     return img;
 }

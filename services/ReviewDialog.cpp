@@ -104,8 +104,8 @@ ReviewDialog* ReviewDialog::Open(std::function<void(int)> onChoice) {
     // A heart badge sitting on the panel's top edge.
     GameObject* badge = Node("Badge", panel, {0.5f, 1}, {0, 0}, {190, 190});
     Picture(badge, "button_round_pink", Color::Hex(0xF59AB0));
-    GameObject* heart = Node("Heart", badge, kCentre, {0, 8}, {104, 104});
-    Picture(heart, "heart", Color::Hex(0xFF6F93))->SetPreserveAspect(true);
+    GameObject* heart = Node("Heart", badge, kCentre, {0, 8}, {114, 104}); // the art's proportions
+    Picture(heart, "heart", Color::Hex(0xFF6F93));
     Pop(engine::RectOf(badge), 0.4f, 0.35f, 0.1f);
 
     GameObject* title = Node("Title", panel, {0.5f, 1}, {0, -170}, {800, 96});
@@ -117,7 +117,6 @@ ReviewDialog* ReviewDialog::Open(std::function<void(int)> onChoice) {
         std::string name = "Star" + std::to_string(i);
         GameObject* star = Node(name.c_str(), panel, kCentre, {(i - 3) * 150.0f, -40}, {140, 140});
         engine::UIImage* img = Picture(star, StarEmpty, Color::Hex(0xF6E6D4), true);
-        img->SetPreserveAspect(true);
         dialog->stars_[static_cast<size_t>(i - 1)] = img;
         auto* b = star->AddComponent<engine::Button>();
         b->SetTargetGraphic(img);
