@@ -15,6 +15,8 @@
 
 #include <fmt/format.h>
 
+#include <iterator>
+
 using engine::GameObject;
 using engine::TextAnchor;
 using engine::Vec2;
@@ -52,11 +54,15 @@ DecorCtrl* ChickenDisplay(GameObject* parent) {
     constexpr float scale = 1.15f;
     auto* plate = Standing("Plate", d->gameObject(), {0, cookkit::PlateSize.y * scale / 2},
                            cookkit::PlateSize * scale, "serving_plate");
+    // Each piece lies a little turned, as served.
+    constexpr float turns[] = {-18, 16, -6};
+    static_assert(std::size(turns) == std::size(cookkit::PlatePieces));
     int i = 0;
     for (const Vec2& at : cookkit::PlatePieces) {
-        auto* piece = kit::Node(fmt::format("Piece{0}", i++), plate->gameObject(), {0.5f, 0.5f},
-                                at * scale, {300, 300});
-        // A little larger than in the pan: the dish is the hero of this screen.
+        auto* piece = kit::Node(fmt::format("Piece{0}", i), plate->gameObject(), {0.5f, 0.5f},
+                                Vec2{at.x, at.y * 2 + 22} * scale, {300, 300});
+        engine::RectOf(piece)->SetLocalRotation(turns[i++]);
+        // A little larger than on the recipe's plate: the dish is this screen's hero.
         engine::RectOf(piece)->SetLocalScale(cookkit::PlatePieceScale * scale * 1.2f);
         d->_slots[DecorType::Flour].emplace_back(Img("Fried", piece, {0, 0}, {300, 300}));
         d->_slots[DecorType::Sauce].emplace_back(Img("Sauce", piece, {0, 0}, {300, 300}));
