@@ -5,8 +5,11 @@
 #include "core/CookMukbangItemSO.h"
 #include "core/DecorItemSO.h"
 #include "engine/core/AssetStore.h"
+#include "engine/core/FileSystem.h"
 #include "engine/core/Log.h"
+#include "engine/skeleton/SkeletonLoader.h"
 #include "engine/ui/UIImage.h"
+#include "live/CharacterCtrl.h"
 #include "live/ChickenMukbang.h"
 #include "live/GamePlayLiveLayout.h"
 #include "live/LiveTestSupport.h"
@@ -14,6 +17,7 @@
 #include "live/WaterMukbang.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <functional>
 
@@ -290,6 +294,88 @@ TEST_F(DishTest, DrinkIsSippedStateByStateWithTheGlassInHand) {
 
     water->OnPointerUp(e);
     EXPECT_EQ(drops.items.size(), 1u) << "the release after the finish is not heard again";
+}
+
+// The glass the player filled is the one on the table, in her hand and put down empty: its
+// back, front and straw never change; only the drink inside falls, sip by sip, to nothing.
+TEST_F(DishTest, TheDrinkFallsInOneGlassFromTheTableToTheLastSip) {
+    WaterMukbang* water = Water();
+    engine::GameObject* cup = water->_rectTool->gameObject();
+    auto part = [cup](std::initializer_list<const char*> path) -> engine::UIImage* {
+        engine::GameObject* go = cup;
+        for (const char* name : path)
+            go = go ? go->FindChild(name) : nullptr;
+        return go ? go->GetComponent<engine::UIImage>() : nullptr;
+    };
+    auto look = [&] {
+        std::string out;
+        for (engine::UIImage* img : {part({"Glass", "Back"}), part({"Glass", "Front"}),
+                                     part({"Glass", "Inside", "Straw"}), water->Tool()})
+            out += (img && img->gameObject()->ActiveInHierarchy() ? LiveFixture::SpriteOf(img)
+                                                                  : std::string("-")) +
+                   " ";
+        return out;
+    };
+    // How high the drink stands in the shown state (0 for none drawn).
+    auto drink = [water]() -> float {
+        int step = water->ShownStep();
+        if (step < 0) return -1;
+        engine::GameObject* state = water->_steps[static_cast<size_t>(step)].Get();
+        engine::GameObject* pic = state ? state->FindChild("Drink") : nullptr;
+        auto* img = pic ? pic->GetComponent<engine::UIImage>() : nullptr;
+        if (!Drawn(img)) return 0;
+        EXPECT_EQ(LiveFixture::SpriteOf(img), "fill_orange") << "the drink that was poured";
+        return engine::RectOf(state)->Size().y;
+    };
+
+    const std::string glass = look();
+    EXPECT_EQ(glass, "soda_cup_back soda_cup_front straw_blue soda_cup_back ")
+        << "the drink recipe's glass, outlined, with its straw";
+    float level = drink();
+    EXPECT_GT(level, 0) << "full on the table";
+    auto e = At({700, 900});
+    water->OnPointerDown(e);
+    EXPECT_EQ(look(), glass) << "lifted";
+    for (int sip = 1; sip <= water->BiteCount(); ++sip) {
+        water->Consume();
+        EXPECT_EQ(look(), glass) << "sip " << sip;
+        float now = drink();
+        if (sip < water->BiteCount()) {
+            EXPECT_GT(now, 0) << "sip " << sip;
+            EXPECT_LT(now, level) << "sip " << sip << ": the drink falls";
+        } else {
+            EXPECT_EQ(now, 0) << "the last sip empties the glass";
+        }
+        level = now;
+    }
+    water->OnPointerUp(e);
+    EXPECT_EQ(look(), glass) << "put down empty";
+}
+
+// After the last sip the glass stands empty on the table: her reaction to the cooked drink must
+// not bring a second glass of its own into her hand.
+TEST_F(DishTest, TheCookedDrinksReactionHoldsNoGlassOfItsOwn) {
+    const std::string root = NOMCAST_SOURCE_DIR;
+    auto record = engine::FileSystem::ReadFile(root + "/assets/SO/cookitem/water.json");
+    auto rig = engine::FileSystem::ReadFile(root + "/assets/skeletons/streamer.json");
+    ASSERT_TRUE(record && rig);
+    auto emotion = static_cast<EmotionType>(
+        nlohmann::json::parse(*record, nullptr, false).value("Emotion", 0));
+    WaterMukbang* water = Serve(cooking_live::BuildWater(table), drinkDecor);
+    ASSERT_TRUE(water->Init(Record(emotion), &drinkDecor));
+    auto streamer = engine::SkeletonLoader::Parse(*rig, "streamer");
+    ASSERT_NE(streamer, nullptr);
+    const engine::Animation* reaction =
+        streamer->FindAnimation(ReactionAnimation(water->GetEmotion()));
+    ASSERT_NE(reaction, nullptr) << ReactionAnimation(water->GetEmotion());
+    int hand = streamer->FindSlot("propR");
+    ASSERT_GE(hand, 0);
+    for (const auto& timeline : reaction->AttachmentTimelines) {
+        if (timeline.Slot != hand) continue;
+        for (const auto& key : timeline.Keys)
+            EXPECT_FALSE(key.Name && key.Name->find("glass") != std::string::npos)
+                << reaction->Name << " puts " << *key.Name << " in her hand at " << key.Time;
+    }
 }
 
 TEST_F(DishTest, EmotionFallsBackPerDish) {

@@ -4,6 +4,7 @@
 #include "engine/core/Platform.h"
 #include "engine/ui/UIImage.h"
 #include "live/ChickenMukbang.h"
+#include "live/DrinkGlass.h"
 #include "live/GamePlayLivePanel.h"
 #include "live/LiveLayout.h"
 #include "live/NoodleMukbang.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 using engine::Color;
 using engine::GameObject;
@@ -26,9 +28,9 @@ namespace {
 const bool kNeeds = ContentNeeds::Register([] {
     for (const char* s :
          {"room_stream", "table_top", "dish_chicken_99", "dish_noodle_4", "dish_noodle_3",
-          "dish_noodle_2", "dish_noodle_1", "dish_noodle_99", "chopsticks_noodles", "cup_glass",
-          "straw_blue", "ice_cube", "button_pill_pink", "button_round_sky", "button_round_pink",
-          "heart", "panel"})
+          "dish_noodle_2", "dish_noodle_1", "dish_noodle_99", "chopsticks_noodles", "soda_cup_back",
+          "soda_cup_front", "soda_surface", "straw_blue", "ice_cube", "button_pill_pink",
+          "button_round_sky", "button_round_pink", "heart", "panel"})
         ContentNeeds::Sprite(s, "GamePlayLiveLayout");
     ContentNeeds::Sound("music-live", "GamePlayLivePanel");
 });
@@ -163,13 +165,11 @@ NoodleMukbang* BuildNoodle(GameObject* parent) {
 
 namespace {
 
-// The glass (220 x 336): its inside runs from 143 below its centre up to 123 above it.
-constexpr float kCupFloor = -143, kCupInside = 266;
-constexpr float kLevels[kCupStates - 1] = {0.86f, 0.64f, 0.43f, 0.22f};
-
-float Surface(float level) {
-    return kCupFloor + level * kCupInside;
-}
+// The glass the drink recipe filled, 360 tall on the table; the drink falls a quarter of the
+// glass with each sip and the last sip leaves it empty.
+constexpr float kGlassHeight = 360;
+constexpr float kLevels[kCupStates - 1] = {1.0f, 0.75f, 0.5f, 0.25f};
+constexpr float kIceUnderSurface = 64; // glass units: the cubes bob just under the surface
 
 } // namespace
 
@@ -177,45 +177,48 @@ WaterMukbang* BuildWater(GameObject* parent) {
     GameObject* go = DishRoot("WaterMukbang", parent, {240, 400});
     auto* dish = go->AddComponent<WaterMukbang>();
     dish->_heightOffset = 40;
-    GameObject* rest = Node("RectIcon", go, {0, 172}, {220, 336});
+    const Vec2 at{0, kGlassHeight / 2};
+    GameObject* rest =
+        Node("RectIcon", go, at, drink_glass::kSize * (kGlassHeight / drink_glass::kSize.y));
     dish->_rectIcon = RectOf(rest);
 
-    UIImage* glass = Picture("Cup", go, "cup_glass", {0, 172}, {220, 336});
-    GameObject* cup = glass->gameObject();
+    drink_glass::Glass glass = drink_glass::Build("Cup", go, at, kGlassHeight);
+    GameObject* cup = glass.root;
     dish->_rectTool = RectOf(cup);
-    dish->_tool = glass;
-    dish->_icon = glass;
-
-    UIImage* straw = Picture("Straw", cup, "straw_blue", {24, 96}, {40, 300}, kCentre, -7);
-    RectOf(straw->gameObject())->SetAnchors(kCentre, kCentre);
-    GameObject* tip = engine::NewUIObject("MPoint", straw->gameObject());
-    RectOf(tip)->Place({0.5f, 1}, {0, -10}, {16, 16});
-    dish->_mPoint = RectOf(tip);
+    // The glass's back stands for the whole glass where a single picture is asked for.
+    auto* back = cup->FindChild("Glass")->FindChild("Back")->GetComponent<UIImage>();
+    dish->_tool = back;
+    dish->_icon = back;
 
     for (int s = 0; s < kCupStates; ++s) {
-        GameObject* state = engine::NewUIObject("Level" + std::to_string(s), cup);
-        RectOf(state)->Stretch();
+        std::string name = "Level" + std::to_string(s);
         if (s < kCupStates - 1) {
-            UIImage* liquid = Picture("Liquid", state, "", {0, 0}, {220, 336});
-            RectOf(liquid->gameObject())->Stretch();
-            liquid->SetPreserveAspect(false);
-            dish->_slots[DecorType::Water].emplace_back(liquid);
-            dish->_liquidLevels.push_back(kLevels[s]);
+            dish->_slots[DecorType::Water].emplace_back(
+                drink_glass::AddDrink(glass.inside, name, kLevels[s]));
+            dish->_steps.emplace_back(glass.inside->FindChild(name));
+        } else {
+            GameObject* empty = engine::NewUIObject(name, glass.inside);
+            RectOf(empty)->Stretch();
+            dish->_steps.emplace_back(empty);
         }
-        dish->_steps.emplace_back(state);
     }
     // Two cubes that bob just under the surface and settle on the floor once it is empty.
-    GameObject* ice = Node("Ice", cup, {0, 0}, {220, 10}, kCentre, kCentre);
+    GameObject* ice = engine::NewUIObject("Ice", glass.inside);
+    RectOf(ice)->Place(kCentre, {0, 0}, {drink_glass::kWidth, 10});
     dish->_iceHolder = RectOf(ice);
     for (int s = 0; s < kCupStates; ++s)
-        dish->_iceHeights.push_back(s < kCupStates - 1 ? Surface(kLevels[s]) - 62 : kCupFloor + 30);
-    UIImage* a = Picture("IceCube0", ice, "ice_cube", {-34, 0}, {60, 57}, kCentre, -12);
-    UIImage* b = Picture("IceCube1", ice, "ice_cube", {30, -10}, {56, 53}, kCentre, 16);
-    for (UIImage* cube : {a, b}) {
-        RectOf(cube->gameObject())->SetAnchors(kCentre, kCentre);
-        dish->_ices.emplace_back(cube->Rect());
-    }
+        dish->_iceHeights.push_back(s < kCupStates - 1
+                                        ? drink_glass::Surface(kLevels[s]) - kIceUnderSurface
+                                        : drink_glass::kFloor + 60);
+    for (auto [name, pos, degrees] : {std::tuple{"IceCube0", Vec2{-70, 0}, -12.0f},
+                                      std::tuple{"IceCube1", Vec2{62, -20}, 16.0f}})
+        dish->_ices.emplace_back(drink_glass::AddIce(ice, name, pos, degrees)->Rect());
     RectOf(ice)->SetAnchoredPosition({0, dish->_iceHeights[0]});
+
+    UIImage* straw = drink_glass::AddStraw(glass.inside);
+    GameObject* tip = engine::NewUIObject("MPoint", straw->gameObject());
+    RectOf(tip)->Place({0.5f, 1}, {0, -20}, {30, 30});
+    dish->_mPoint = RectOf(tip);
     return dish;
 }
 

@@ -2,11 +2,10 @@
 
 #include "core/DecorItemSO.h"
 #include "core/MukbangItemSO.h"
-#include "engine/core/AssetStore.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/tween/TweenVerbs.h"
 #include "engine/ui/UIImage.h"
-#include "live/CupShape.h"
 
 using engine::RectTransform;
 using engine::Vec2;
@@ -66,31 +65,15 @@ bool WaterMukbang::Init(std::shared_ptr<const MukbangItemSO> item, const DecorLi
     return true;
 }
 
-// Every Water picture shows the drink, poured into the glass up to its state's level.
+// Every Water picture is the drink at one cup state's level; the glass itself never changes.
 void WaterMukbang::FillCup() {
-    _poured.clear();
     const Images* slot = GetSlot(DecorType::Water);
     if (!slot) return;
     const DecorItemSO* drink = Decor(DecorType::Water);
     if (!drink) engine::Log::Warning("Drink dish without a drink");
     std::string name = drink ? drink->ItemIMG : std::string();
-    auto swatch = name.empty() ? nullptr : engine::AssetStore::Find<engine::Sprite>(name);
-    for (size_t i = 0; i < slot->size(); ++i) {
-        engine::UIImage* image = (*slot)[i].Get();
-        if (!image) continue;
-        std::shared_ptr<const engine::Sprite> poured;
-        if (swatch && i < _liquidLevels.size())
-            poured = PourIntoCup(*swatch, GlassCupShape(), _liquidLevels[i], image->Rect()->Size(),
-                                 name + "~" + std::to_string(i));
-        if (!poured) {
-            ShowPicture(image, name, "drink");
-            continue;
-        }
-        _poured.push_back(poured);
-        image->SetSprite(poured);
-        image->SetEnabled(true);
-        image->gameObject()->SetActive(true);
-    }
+    for (const auto& image : *slot)
+        if (engine::UIImage* img = image.Get()) ShowPicture(img, name, "drink");
 }
 
 void WaterMukbang::SetIconAtStep(int step) {

@@ -1,10 +1,10 @@
 #pragma once
-// The drink of the cooking live session: a glass with a straw, sipped again and again while the
-// straw tip (MPoint) is held at the streamer's lips. Pressing lifts the whole glass under the
-// finger; it goes back to its place on release. The cup's states run from full (index 0) to
-// empty (last); ice cubes bob in it while it is on show.
+// The drink of the cooking live session: the glass the drink recipe filled, with its straw,
+// sipped again and again while the straw tip (MPoint) is held at the streamer's lips. Pressing
+// lifts the whole glass under the finger; it goes back to its place on release. The cup's states
+// run from full (index 0) to empty (last): only the drink inside falls, the glass stays the
+// same. Ice cubes bob in it while it is on show.
 #include "engine/core/GameObject.h"
-#include "engine/core/Sprite.h"
 #include "engine/tween/Tween.h"
 #include "live/CookedDishMukbang.h"
 
@@ -25,9 +25,6 @@ public:
     // and they settle, no longer bobbing, once the cup is empty.
     engine::Handle<engine::RectTransform> _iceHolder;
     std::vector<float> _iceHeights;
-    // The drink's surface in each cup state (0 empty .. 1 at the rim) for the Water pictures of
-    // _slots, in order; a picture without a level shows the drink's picture as it is.
-    std::vector<float> _liquidLevels;
     float _iceRise = 50, _iceFloatTime = 2, _iceMaxDelay = 1.5f;
 
     bool Init(std::shared_ptr<const MukbangItemSO> item, const DecorList* decorItems) override;
@@ -60,5 +57,4 @@ private:
     std::vector<engine::Vec2> _iceRest;
     std::vector<engine::Tween> _iceFloat;
     engine::Tween _iceSink;
-    std::vector<std::shared_ptr<const engine::Sprite>> _poured; // keeps the poured pictures alive
 };

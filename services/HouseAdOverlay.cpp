@@ -17,8 +17,7 @@ using engine::Vec2;
 
 namespace {
 
-constexpr int kAdSortOrder = 32000;     // above every screen, popup and curtain
-constexpr int kReviewSortOrder = 31000; // above the game, below ads
+constexpr int kAdSortOrder = 32000; // above every screen, popup and curtain
 const Color kInk{0.25f, 0.14f, 0.16f, 1};
 const Color kBadge{1.0f, 0.84f, 0.30f, 1};
 const Color kPaper{1, 0.98f, 0.95f, 1};
@@ -35,11 +34,6 @@ GameObject* CanvasRoot(engine::Handle<engine::Canvas>& slot, const char* name, i
 GameObject* AdRoot() {
     static engine::Handle<engine::Canvas> canvas;
     return CanvasRoot(canvas, "AdCanvas", kAdSortOrder);
-}
-
-GameObject* ReviewRoot() {
-    static engine::Handle<engine::Canvas> canvas;
-    return CanvasRoot(canvas, "ReviewCanvas", kReviewSortOrder);
 }
 
 engine::SolidRect* Fill(GameObject* go, Color c, bool raycast = false) {
@@ -271,51 +265,6 @@ engine::GameObject* BuildNativeCard(const AdCreative& c, Vec2 canvasPoint) {
     GameObject* cta = Box(go, "CtaBtn", {1, 0}, {-24, 20}, {220, 70}, c.Accent, {1, 0});
     Label(cta, "Text", c.Cta, 32, Color::White(), true);
     return go;
-}
-
-// ---------------------------------------------------------------- review dialog
-
-ReviewDialog* ReviewDialog::Open(std::function<void(int)> onChoice) {
-    GameObject* go = engine::NewUIObject("ReviewDialog", ReviewRoot());
-    engine::RectOf(go)->Stretch();
-    Fill(go, Color{0.08f, 0.06f, 0.07f, 0.6f}, true);
-    auto* dialog = go->AddComponent<ReviewDialog>();
-    dialog->onChoice_ = std::move(onChoice);
-    GameObject* panel = Box(go, "Panel", {0.5f, 0.5f}, {0, 0}, {860, 640}, kPaper);
-    panel->GetComponent<engine::SolidRect>()->SetRaycastTarget(true);
-    GameObject* title =
-        Box(panel, "Title", {0.5f, 1}, {0, -60}, {800, 90}, Color::Clear(), {0.5f, 1});
-    Label(title, "Text", "Enjoying Nomcast?", 60, kInk, true);
-    GameObject* sub =
-        Box(panel, "Subtitle", {0.5f, 1}, {0, -160}, {800, 70}, Color::Clear(), {0.5f, 1});
-    Label(sub, "Text", "Tap a star to rate the game", 40, kInk.WithAlpha(0.8f));
-    for (int i = 1; i <= 5; ++i) {
-        std::string name = "Star" + std::to_string(i);
-        GameObject* star = Box(panel, name.c_str(), {0.5f, 0.5f}, {(i - 3) * 150.0f, -20},
-                               {120, 120}, Color::Clear());
-        star->GetComponent<engine::SolidRect>()->SetRaycastTarget(true);
-        // Two crossed squares make an eight-pointed star.
-        for (float angle : {0.0f, 45.0f}) {
-            GameObject* p = Box(star, "Point", {0.5f, 0.5f}, {0, 0}, {84, 84}, kBadge);
-            engine::RectOf(p)->SetLocalRotation(angle);
-        }
-        auto* b = star->AddComponent<engine::Button>();
-        b->onClick.Add([dialog, i] { dialog->Choose(i); });
-    }
-    GameObject* later = Box(panel, "NotNowBtn", {0.5f, 0}, {0, 60}, {360, 110},
-                            Color{0.86f, 0.82f, 0.80f, 1}, {0.5f, 0});
-    later->GetComponent<engine::SolidRect>()->SetRaycastTarget(true);
-    Label(later, "Text", "Not now", 44, kInk, true);
-    later->AddComponent<engine::Button>()->onClick.Add([dialog] { dialog->Choose(0); });
-    return dialog;
-}
-
-void ReviewDialog::Choose(int stars) {
-    if (chosen_) return;
-    chosen_ = true;
-    auto fn = std::move(onChoice_);
-    GameObject::Destroy(gameObject());
-    if (fn) fn(std::clamp(stars, 0, 5));
 }
 
 } // namespace services

@@ -1,7 +1,8 @@
 #pragma once
-// Everything the service stand-ins draw: full-screen house ads, the bottom banner, the collapsible
-// native banner, native ad cards and the review dialog. All of it sits on canvases above the game
-// and survives scene switches. Every ad is labelled "Ad" and its close control looks like one.
+// What the ad stand-ins draw: full-screen house ads, the bottom banner, the collapsible native
+// banner and native ad cards (the review dialog is in ReviewDialog.h). All of it sits on canvases
+// above the game and survives scene switches. Every ad is labelled "Ad" and its close control looks
+// like one.
 #include "engine/core/Math.h"
 #include "engine/ui/RectTransform.h"
 
@@ -86,16 +87,5 @@ engine::Vec2 ScreenToAdCanvas(engine::Vec2 viewportPixels);
 
 // A native ad card centred on a canvas point (object "NativeAdCard").
 engine::GameObject* BuildNativeCard(const AdCreative& creative, engine::Vec2 canvasPoint);
-
-// The review dialog: five stars and "Not now". The choice (0 for not now) ends it.
-class ReviewDialog : public engine::Component {
-public:
-    static ReviewDialog* Open(std::function<void(int stars)> onChoice);
-    void Choose(int stars); // as tapping a star (1..5) or "Not now" (0)
-
-private:
-    std::function<void(int)> onChoice_;
-    bool chosen_ = false;
-};
 
 } // namespace services

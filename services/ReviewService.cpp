@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "services/HouseAdOverlay.h"
+#include "services/ReviewDialog.h"
 
 namespace services {
 

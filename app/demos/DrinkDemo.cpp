@@ -5,11 +5,14 @@
 #include "app/demos/Demo.h"
 #include "app/demos/RecipeDemoSupport.h"
 #include "modes/cooking/drink/MakeDrinkPanel.h"
+#include "modes/cooking/menu/CompletedPanel.h"
 #include "shell/UIManager.h"
 
 NOMCAST_DEMO(drink) {
     UIManager* ui = demos::StartRecipeDemo("demo-drink", 3);
     ui->_makeDrinkPanel = MakeDrinkPanel::Build(ui->gameObject());
+    // The dish is handed to the completed screen, as in a run.
+    ui->_completedPanel = CompletedPanel::Build(ui->gameObject());
     demos::FinishRecipeDemo(ui, CookMode::water);
     ui->ShowMakeDrinkPanel();
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "live/DrinkGlass.h"
 #include "live/RandBonusBar.h"
 #include "live/results/FinishedDish.h"
 #include "live/results/FinishedPanel.h"
@@ -72,12 +73,12 @@ void Noodle(FinishedPanel* panel, GameObject* table) {
     panel->_noodle = dish;
 }
 
-// The drink's colour inside the glass.
+// The drink in the glass it was poured into and sipped from.
 void Soda(FinishedPanel* panel, GameObject* table) {
     auto* dish = DishNode<FinishedSoda>("FinishedSoda", table, {250, 90}, {240, 360});
-    Img("Glass", dish->gameObject(), {0, 0}, {220, 336}, "cup_glass");
-    dish->_slots[DecorType::Water].emplace_back(
-        Img("Drink", dish->gameObject(), {0, -22}, {160, 240}));
+    drink_glass::Glass glass = drink_glass::Build("Cup", dish->gameObject(), {0, 180}, 350);
+    dish->_slots[DecorType::Water].emplace_back(drink_glass::AddDrink(glass.inside, "Level", 1));
+    drink_glass::AddStraw(glass.inside);
     panel->_soda = dish;
 }
 

@@ -24,6 +24,13 @@ namespace cookkit {
 inline constexpr float BottomBarHeight = 430;
 inline constexpr float TopBarHeight = 300;
 
+// The serving plate the fried chicken lands on, and where its pieces lie on it (plate space,
+// back to front), at the scale they are served: the recipe's plate and the completed screen's
+// show the same dish.
+inline constexpr engine::Vec2 PlateSize{520, 300};
+inline constexpr engine::Vec2 PlatePieces[] = {{-120, 20}, {120, 24}, {0, -10}};
+inline constexpr float PlatePieceScale = 0.66f;
+
 // A UI object at an anchor of its parent.
 engine::GameObject* Node(const std::string& name, engine::GameObject* parent, engine::Vec2 anchor,
                          engine::Vec2 pos, engine::Vec2 size, engine::Vec2 pivot = {0.5f, 0.5f});

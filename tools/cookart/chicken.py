@@ -16,13 +16,18 @@ PIECES = {
         "shine": "M72 96 C82 68 104 54 128 50",
     },
     "wing": {
+        # Two lobes with the joint between them: the plump drumette on the left, the flat
+        # rising to its pointed tip on the right.
         "size": (300, 260),
-        "meat": [(36, 128), (70, 78), (136, 62), (184, 92), (236, 70), (276, 104), (264, 160), (206, 196),
-                 (132, 204), (64, 188)],
-        "shadow": (154, 236, 118),
+        "meat": [(28, 176), (34, 132), (62, 106), (100, 102), (130, 114), (146, 112), (170, 84), (202, 62),
+                 (232, 50), (252, 38), (272, 30), (290, 44), (292, 70), (278, 80), (274, 106), (258, 140),
+                 (230, 170), (196, 190), (166, 198), (140, 214), (104, 228), (64, 226), (38, 208)],
+        "shadow": (156, 242, 124),
         "bone": None,
-        "shade": (180, 200, 130, 50, -12),
-        "shine": "M62 110 C78 88 104 78 130 76",
+        "joint": "M146 120 C138 144 142 170 164 192",
+        "tip": "M254 44 C262 56 270 68 276 80",
+        "shade": (150, 196, 110, 30, -18),
+        "shine": "M42 158 C46 138 60 122 80 118",
     },
     "fillet": {
         "size": (320, 220),
@@ -51,7 +56,8 @@ FLOURS = [
 SAUCES = [
     {"key": "honey", "glaze": "#f3b23a", "shade": "#d98b1f", "garnish": ("seeds", "#fff4d6")},
     {"key": "spicy", "glaze": "#e5483a", "shade": "#b92f2a", "garnish": ("seeds", "#fff4d6")},
-    {"key": "soy", "glaze": "#9a5430", "shade": "#733b22", "garnish": ("onion", "#8fdc8a")},
+    # Soy is a warm amber glaze, not a dark brown: on a fried piece it must read as glossy.
+    {"key": "soy", "glaze": "#c9722f", "shade": "#a4531f", "garnish": ("onion", "#8fdc8a")},
     {"key": "cheese", "glaze": "#ffd955", "shade": "#f2b33a", "garnish": ("powder", "#fff8e0")},
 ]
 
@@ -97,6 +103,16 @@ def _box(p):
     return (min(xs) + 10, min(ys) + 10, max(xs) - 10, max(ys) - 10)
 
 
+def _creases(p, colour, width=5):
+    """The joint and tip folds of a wing, drawn inside the piece."""
+    out = ""
+    for key in ("joint", "tip"):
+        if p.get(key):
+            out += (f'    <path d="{p[key]}" fill="none" stroke="{colour}" stroke-width="{width}" '
+                    f'stroke-linecap="round"/>\n')
+    return out
+
+
 def _piece(p, outline_d, fill, inner, seed):
     w, h = p["size"]
     defs = f'    <path id="meat" d="{outline_d}"/>\n    <clipPath id="meatClip"><use xlink:href="#meat"/></clipPath>\n'
@@ -113,6 +129,7 @@ def draw_raw(name, p):
     inner = _shade_ellipse(p, RAW["shade"])
     inner += dots(scatter(len(name), _box(p), 9, 5, 10), RAW["dots"])
     inner += dots(scatter(len(name) * 7, _box(p), 5, 3, 5), "#e48c86", 0.7)
+    inner += _creases(p, RAW["shade"], 6)
     return _piece(p, outline, RAW["fill"], inner, 1)
 
 
@@ -122,6 +139,7 @@ def draw_floured(name, p, flour, seed):
     inner = _shade_ellipse(p, shade)
     inner += dots(scatter(seed, _box(p), 16, 4, 9), speck, 0.9)
     inner += dots(scatter(seed + 3, _box(p), 10, 6, 12), "#ffffff", 0.55)
+    inner += _creases(p, shade)
     return _piece(p, outline, base, inner, seed)
 
 
@@ -134,6 +152,7 @@ def draw_fried(name, p, flour, seed):
     inner += dots(scatter(seed + 11, _box(p), 7, 3, 6), dark)
     if flour["key"] == "crispy":
         inner += dots(scatter(seed + 5, _box(p), 14, 3, 5), "#fde3a7")
+    inner += _creases(p, dark)
     return _piece(p, outline, base, inner, seed)
 
 
@@ -171,24 +190,28 @@ def _garnish(p, kind, colour, seed):
 
 
 def draw_sauce(name, p, sauce, seed):
-    """The glaze alone: the fried piece shows through where it is thin and around its edge."""
+    """The glaze alone, poured over the top of the fried piece: the crisp coat shows around its
+    edge and through a few gaps, so the piece still reads as fried chicken under the sauce."""
     w, h = p["size"]
     coat = _coat_outline(p)
     outline = poly_path(coat)
-    glaze = poly_path(offset(catmull(p["meat"], 16), 2, bumps=9, bump_amp=6, phase=0.6))
+    glaze = poly_path(offset(catmull(p["meat"], 16), -7, bumps=7, bump_amp=7, phase=0.6))
     defs = (f'    <path id="coat" d="{outline}"/>\n'
-            f'    <clipPath id="coatClip"><use xlink:href="#coat"/></clipPath>\n')
+            f'    <clipPath id="coatClip"><use xlink:href="#coat"/></clipPath>\n'
+            f'    <path id="glaze" d="{glaze}"/>\n'
+            f'    <clipPath id="glazeClip"><use xlink:href="#glaze"/></clipPath>\n')
     body = f'  <g clip-path="url(#coatClip)">\n'
-    body += f'    <path d="{glaze}" fill="{sauce["glaze"]}" opacity="0.9"/>\n'
+    body += f'    <use xlink:href="#glaze" fill="{sauce["glaze"]}" opacity="0.92"/>\n'
     cx, cy, rx, ry, rot = p["shade"]
-    body += (f'    <ellipse cx="{cx}" cy="{cy + 10}" rx="{rx}" ry="{ry - 8}" transform="rotate({rot} {cx} {cy})" '
-             f'fill="{sauce["shade"]}" opacity="0.75"/>\n')
-    body += dots(scatter(seed + 2, _box(p), 6, 5, 9), "#ffffff", 0.35)
-    body += highlight(p["shine"], 11, 0.75)
+    body += (f'    <g clip-path="url(#glazeClip)"><ellipse cx="{cx}" cy="{cy + 14}" rx="{rx}" ry="{ry - 10}" '
+             f'transform="rotate({rot} {cx} {cy})" fill="{sauce["shade"]}" opacity="0.7"/></g>\n')
+    body += (f'    <use xlink:href="#glaze" fill="none" stroke="{sauce["shade"]}" stroke-width="4" '
+             f'opacity="0.9"/>\n')
+    body += dots(scatter(seed + 2, _box(p), 5, 4, 7), "#ffffff", 0.45)
+    body += highlight(p["shine"], 12, 0.85)
     body += _garnish(p, *sauce["garnish"], seed + 9)
     body += "  </g>\n"
     body += _drips(p, sauce["glaze"], seed)
-    body += f'  <use xlink:href="#coat" fill="none" stroke="{OUT}" stroke-width="7" stroke-linejoin="round"/>\n'
     return svg(w, h, body, defs)
 
 

@@ -74,39 +74,48 @@ def drink_fill(key):
     return svg(160, 240, body)
 
 
-CUP = "M30 40 L190 40 L172 300 C171 310 164 316 154 316 L66 316 C56 316 49 310 48 300 Z"
+# The drink recipe's glass (assets/art/cookfx soda_cup_back/front), drawn small as the dish's
+# own picture: straight walls narrowing a little to a thick base, the straw leaning right.
+CUP = "M14 22 L206 22 L193 318 L27 318 Z"
 
 
 def _cup(inside, ice=True, straw=True):
     defs = f'    <path id="cup" d="{CUP}"/>\n    <clipPath id="cupClip"><use xlink:href="#cup"/></clipPath>\n'
-    body = shadow(110, 320, 84, 11)
-    if straw:
-        body += f'  <path d="M126 4 L144 8 L120 260 L104 258 Z" fill="#8fd0f5" stroke="{OUT}" stroke-width="6" stroke-linejoin="round"/>\n'
-        body += f'  <path d="M128 26 L142 28 M126 50 L140 52" stroke="#ffffff" stroke-width="7"/>\n'
-    body += f'  <use xlink:href="#cup" fill="#eaf8fd" opacity="0.9"/>\n'
+    body = shadow(110, 322, 92, 10)
+    body += f'  <use xlink:href="#cup" fill="#dff3fb" opacity="0.8"/>\n'
     body += f'  <g clip-path="url(#cupClip)">\n{inside}'
     if ice:
-        body += (f'    <g fill="#ffffff" stroke="{OUT}" stroke-width="4" stroke-linejoin="round" opacity="0.9">'
-                 f'<rect x="58" y="{ice}" width="40" height="36" rx="8" transform="rotate(-12 78 {ice + 18})"/>'
-                 f'<rect x="114" y="{ice + 14}" width="38" height="34" rx="8" transform="rotate(14 133 {ice + 30})"/></g>\n')
+        body += (f'    <g fill="#eaf8fd" stroke="{OUT}" stroke-width="4" stroke-linejoin="round">'
+                 f'<rect x="46" y="{ice}" width="46" height="42" rx="9" transform="rotate(-10 69 {ice + 21})"/>'
+                 f'<rect x="100" y="{ice + 6}" width="44" height="40" rx="9" transform="rotate(12 122 {ice + 26})"/></g>\n')
+    if straw:
+        body += (f'    <g transform="rotate(10 140 300)"><rect x="130" y="4" width="22" height="296" '
+                 f'fill="#8fd0f5" stroke="{OUT}" stroke-width="5"/>'
+                 f'<path d="M130 40 L152 30 M130 80 L152 70 M130 120 L152 110 M130 160 L152 150 '
+                 f'M130 200 L152 190 M130 240 L152 230" stroke="#ffffff" stroke-width="7"/></g>\n')
+    # The thick base and the walls catch the light.
+    body += f'    <path d="M27 318 L40 290 L180 290 L193 318 Z" fill="#e6f6fd" opacity="0.95"/>\n'
+    body += f'    <path d="M14 22 L26 22 L40 290 L27 318 Z M206 22 L194 22 L180 290 L193 318 Z" fill="#f4fbff" opacity="0.8"/>\n'
     body += "  </g>\n"
+    if straw:
+        # The straw's top stands above the rim.
+        body += (f'  <g transform="rotate(10 140 300)"><rect x="130" y="4" width="22" height="22" '
+                 f'fill="#8fd0f5" stroke="{OUT}" stroke-width="5"/>'
+                 f'</g>\n')
     body += f'  <use xlink:href="#cup" fill="none" stroke="{OUT}" stroke-width="7" stroke-linejoin="round"/>\n'
-    body += highlight("M48 64 L64 292", 9, 0.6)
+    body += highlight("M36 46 L48 260", 9, 0.7)
     return svg(220, 336, body, defs)
 
 
 def drink_cup(full):
     if full:
-        inside = ('    <rect x="0" y="74" width="220" height="250" fill="#ffa53a"/>\n'
-                  '    <rect x="0" y="74" width="220" height="12" fill="#ffd48a"/>\n'
-                  + dots(scatter(77, (60, 150, 160, 290), 8, 3, 6), "#ffffff", 0.8))
-        return _cup(inside, 100)
+        inside = ('    <rect x="0" y="64" width="220" height="260" fill="#ffa53a"/>\n'
+                  '    <rect x="150" y="64" width="70" height="260" fill="#f08a1e" opacity="0.5"/>\n'
+                  '    <rect x="0" y="64" width="220" height="12" fill="#ffd48a"/>\n'
+                  + dots(scatter(77, (50, 150, 150, 280), 8, 3, 6), "#ffffff", 0.8))
+        return _cup(inside, 78)
     inside = '    <rect x="0" y="290" width="220" height="30" fill="#ffd48a" opacity="0.6"/>\n'
     return _cup(inside, 252)
-
-
-def cup_glass():
-    return _cup("", False, False)
 
 
 def ice_cube():
@@ -205,7 +214,6 @@ def draw(pictures):
     for key, look in DRINKS.items():
         pictures[f"drink_{look[4]}_{key}.svg"] = drink_can(key) if look[4] == "can" else drink_bottle(key)
         pictures[f"drink_fill_{key}.svg"] = drink_fill(key)
-    pictures["cup_glass.svg"] = cup_glass()
     pictures["ice_cube.svg"] = ice_cube()
     pictures["straw_blue.svg"] = straw()
     pictures["chopsticks_noodles.svg"] = chopsticks_noodles()

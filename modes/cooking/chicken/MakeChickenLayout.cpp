@@ -125,11 +125,10 @@ DecorCtrl* Board(GameObject* work, GameObject** holder) {
 }
 
 GameObject* Plate(GameObject* work, KitchenCtrl* saucePan) {
-    auto* plate = cookkit::Picture("Plate", work, "serving_plate", kPlate, {520, 300});
-    const Vec2 spots[] = {{-120, 20}, {120, 24}, {0, -10}};
-    for (const Vec2& at : spots) {
+    auto* plate = cookkit::Picture("Plate", work, "serving_plate", kPlate, cookkit::PlateSize);
+    for (const Vec2& at : cookkit::PlatePieces) {
         auto* piece = cookkit::Picture("Piece", plate->gameObject(), "", at, {300, 300});
-        engine::RectOf(piece->gameObject())->SetLocalScale(0.66f);
+        engine::RectOf(piece->gameObject())->SetLocalScale(cookkit::PlatePieceScale);
         piece->gameObject()->SetActive(false);
         auto* coat = cookkit::Picture("Sauce", piece->gameObject(), "", {0, 0}, {300, 300});
         saucePan->_chickensPlate.emplace_back(piece);

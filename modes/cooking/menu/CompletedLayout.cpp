@@ -6,12 +6,16 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "live/DrinkGlass.h"
+#include "modes/cooking/CookLayoutKit.h"
 #include "modes/cooking/DecorCtrl.h"
 #include "modes/cooking/menu/CompletedPanel.h"
 #include "shell/ScenesKit.h"
 #include "ui/AlphaTweenAnim.h"
 
 #include <fmt/format.h>
+
+#include <iterator>
 
 using engine::GameObject;
 using engine::TextAnchor;
@@ -28,42 +32,72 @@ engine::UIImage* Img(const std::string& name, GameObject* parent, Vec2 pos, Vec2
     return img;
 }
 
+// A dish display stands on the counter: its bottom centre goes to the item attachment.
 DecorCtrl* Display(const char* name, GameObject* parent) {
-    auto* go = kit::Node(name, parent, {0.5f, 0.5f}, {0, 0}, {500, 420});
-    engine::RectOf(go)->SetLocalScale(1.25f);
+    auto* go = kit::Node(name, parent, {0.5f, 0.5f}, {0, 0}, {640, 600}, {0.5f, 0});
     go->SetActive(false);
     return go->AddComponent<DecorCtrl>();
 }
 
-// The fried piece: raw under fried under the glaze, as the recipe built it.
-DecorCtrl* ChickenDisplay(GameObject* parent) {
-    auto* d = Display("ChickenDisplay", parent);
-    for (DecorType kind : {DecorType::Chicken, DecorType::Flour, DecorType::Sauce})
-        d->_slots[kind].emplace_back(Img(fmt::format("Layer{0}", static_cast<int>(kind)),
-                                         d->gameObject(), {0, 40}, {300, 300}));
-    return d;
+// A picture on the display's bottom edge.
+engine::UIImage* Standing(const std::string& name, GameObject* parent, Vec2 pos, Vec2 size,
+                          const char* sprite = nullptr) {
+    auto* img = Img(name, parent, pos, size, sprite);
+    engine::RectOf(img->gameObject())->SetAnchors({0.5f, 0}, {0.5f, 0});
+    return img;
 }
 
-// The bowl with the cooked noodles is drawn here; the toppings spread over it.
-DecorCtrl* NoodleDisplay(GameObject* parent) {
-    auto* d = Display("NoodleDisplay", parent);
-    Img("Bowl", d->gameObject(), {0, 0}, {400, 353}, "dish_noodle_99");
-    Img("Noodles", d->gameObject(), {0, 60}, {300, 197}, "noodle_cooked_ramen");
-    const Vec2 veg[] = {{-100, 80}, {-50, 120}, {-120, 40}};
-    const Vec2 meat[] = {{90, 90}, {40, 50}, {120, 50}};
-    for (int i = 0; i < 3; ++i) {
-        d->_slots[DecorType::Vegetable].emplace_back(
-            Img(fmt::format("Vegetable{0}", i), d->gameObject(), veg[i], {96, 96}));
-        d->_slots[DecorType::Meat].emplace_back(
-            Img(fmt::format("Meat{0}", i), d->gameObject(), meat[i], {96, 96}));
+// The serving plate as the recipe filled it: every piece fried in the chosen flour under the
+// chosen sauce. The raw piece is not drawn here; the coat covers it whole.
+DecorCtrl* ChickenDisplay(GameObject* parent) {
+    auto* d = Display("ChickenDisplay", parent);
+    constexpr float scale = 1.15f;
+    auto* plate = Standing("Plate", d->gameObject(), {0, cookkit::PlateSize.y * scale / 2},
+                           cookkit::PlateSize * scale, "serving_plate");
+    // Each piece lies a little turned, as served.
+    constexpr float turns[] = {-18, 16, -6};
+    static_assert(std::size(turns) == std::size(cookkit::PlatePieces));
+    int i = 0;
+    for (const Vec2& at : cookkit::PlatePieces) {
+        auto* piece = kit::Node(fmt::format("Piece{0}", i), plate->gameObject(), {0.5f, 0.5f},
+                                Vec2{at.x, at.y * 2 + 22} * scale, {300, 300});
+        engine::RectOf(piece)->SetLocalRotation(turns[i++]);
+        // A little larger than on the recipe's plate: the dish is this screen's hero.
+        engine::RectOf(piece)->SetLocalScale(cookkit::PlatePieceScale * scale * 1.2f);
+        d->_slots[DecorType::Flour].emplace_back(Img("Fried", piece, {0, 0}, {300, 300}));
+        d->_slots[DecorType::Sauce].emplace_back(Img("Sauce", piece, {0, 0}, {300, 300}));
     }
     return d;
 }
 
+// The bowl with the chosen noodles cooked in it (the screen draws them); the toppings spread
+// over the noodles.
+DecorCtrl* NoodleDisplay(GameObject* parent, engine::UIImage** noodles) {
+    auto* d = Display("NoodleDisplay", parent);
+    constexpr float bowl = 353 * 1.2f / 2; // the bowl's centre over the counter
+    Standing("Bowl", d->gameObject(), {0, bowl}, {480, 424}, "dish_noodle_99");
+    *noodles = Standing("Noodles", d->gameObject(), {0, bowl + 78}, {360, 236});
+    const Vec2 veg[] = {{-104, 62}, {-44, 90}, {-138, 26}};
+    const Vec2 meat[] = {{100, 70}, {40, 40}, {136, 30}};
+    for (int i = 0; i < 3; ++i) {
+        d->_slots[DecorType::Vegetable].emplace_back(Standing(
+            fmt::format("Vegetable{0}", i), d->gameObject(), veg[i] + Vec2{0, bowl}, {110, 110}));
+        d->_slots[DecorType::Meat].emplace_back(Standing(fmt::format("Meat{0}", i), d->gameObject(),
+                                                         meat[i] + Vec2{0, bowl}, {110, 110}));
+    }
+    return d;
+}
+
+// The glass the drink recipe filled, as it left it: full, ice afloat, the straw in.
 DecorCtrl* DrinkDisplay(GameObject* parent) {
     auto* d = Display("DrinkDisplay", parent);
-    Img("Glass", d->gameObject(), {0, 30}, {220, 336}, "cup_glass");
-    d->_slots[DecorType::Water].emplace_back(Img("Drink", d->gameObject(), {0, 8}, {160, 240}));
+    constexpr float height = 430;
+    drink_glass::Glass glass = drink_glass::Build("Cup", d->gameObject(), {0, height / 2}, height);
+    d->_slots[DecorType::Water].emplace_back(drink_glass::AddDrink(glass.inside, "Level", 1));
+    const Vec2 ice[] = {{-112, 222}, {6, 236}, {116, 218}, {-40, 176}};
+    for (int i = 0; i < 4; ++i)
+        drink_glass::AddIce(glass.inside, fmt::format("Ice{0}", i), ice[i], i % 2 ? 12.0f : -10.0f);
+    drink_glass::AddStraw(glass.inside);
     return d;
 }
 
@@ -99,10 +133,13 @@ CompletedPanel* CompletedPanel::Build(GameObject* canvas) {
     auto* sub = kit::Node("Subtitle", root, {0.5f, 1}, {0, -380}, {900, 80}, {0.5f, 1});
     kit::Label(sub, "Dish complete!", 56, kit::Ink, TextAnchor::MiddleCenter, true);
 
-    auto* attach = kit::Node("ItemAttachment", root, {0.5f, 0.5f}, {0, 150}, {10, 10});
+    // On the counter's top, where the dish stands.
+    auto* attach = kit::Node("ItemAttachment", root, {0.5f, 0.5f}, {0, -40}, {10, 10});
     panel->_itemAttachment = engine::RectOf(attach);
     panel->_chickenCtrl = ChickenDisplay(root);
-    panel->_noodleCtrl = NoodleDisplay(root);
+    engine::UIImage* noodles = nullptr;
+    panel->_noodleCtrl = NoodleDisplay(root, &noodles);
+    panel->_noodles = noodles;
     panel->_waterCtrl = DrinkDisplay(root);
 
     auto* make =

@@ -1,8 +1,10 @@
 #include "modes/cooking/menu/CompletedPanel.h"
 
+#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIImage.h"
 #include "modes/cooking/CookAudio.h"
 #include "modes/cooking/DecorCtrl.h"
 #include "shell/UIManager.h"
@@ -77,8 +79,24 @@ void CompletedPanel::ShowCompletedPanel(CookMode mode, const DecorList& decorIte
     display->gameObject()->SetActive(true);
     display->Init(decorItems);
     display->SetDecorItems(decorItems);
+    if (mode == CookMode::noodle) ShowCookedNoodles(display->ItemOf(DecorType::Noodle).get());
     auto* rt = engine::RectOf(display->gameObject());
     if (auto* at = _itemAttachment.Get(); at && rt) rt->SetWorldPosition(at->WorldPosition());
+}
+
+// The bowl holds the noodles as they came out of the pot, not the dry nest they went in as.
+void CompletedPanel::ShowCookedNoodles(const DecorItemSO* noodle) {
+    engine::UIImage* image = _noodles.Get();
+    if (!image) return;
+    std::string cooked =
+        noodle && !noodle->ItemIMGCookeds.empty() ? noodle->ItemIMGCookeds[0] : std::string();
+    if (cooked.empty()) {
+        engine::Log::Warning("Completed noodles without a cooked look");
+        image->gameObject()->SetActive(false);
+        return;
+    }
+    image->SetSprite(cooked);
+    image->gameObject()->SetActive(true);
 }
 
 void CompletedPanel::OnCompleteCook() {

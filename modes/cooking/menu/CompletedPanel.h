@@ -15,6 +15,7 @@ namespace engine {
 class Button;
 class RectTransform;
 class Text;
+class UIImage;
 } // namespace engine
 class AlphaTweenAnim;
 class DecorCtrl;
@@ -28,6 +29,8 @@ public:
     engine::Handle<engine::RectTransform> _itemAttachment;
     engine::Handle<AlphaTweenAnim> _anim;
     engine::Handle<engine::Text> _makeTxt; // "Next Dish" or "Go Live!"
+    // The noodles in the bowl, cooked: the chosen noodle's cooked look.
+    engine::Handle<engine::UIImage> _noodles;
 
     void ShowCompletedPanel(CookMode mode, const DecorList& decorItems) override;
     void ShowIntro(UICallback cb) override;
@@ -47,5 +50,6 @@ private:
     void HideDishes();
     void ArmButton();
     DecorCtrl* DisplayOf(CookMode mode) const;
+    void ShowCookedNoodles(const DecorItemSO* noodle);
     bool _advanced = false;
 };

@@ -2,8 +2,11 @@
 
 #include "core/DecorItemSO.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIImage.h"
 #include "modes/cooking/DecorCtrl.h"
+#include "modes/cooking/chicken/MakeChickenPanel.h"
 #include "shell/GameTest.h"
 #include "shell/Scenes.h"
 #include "shell/TransitionPanel.h"
@@ -11,9 +14,47 @@
 
 namespace {
 
+engine::GameObject* Find(engine::GameObject* root, const std::string& name) {
+    if (!root) return nullptr;
+    if (root->Name() == name) return root;
+    for (size_t i = 0; i < root->ChildCount(); ++i)
+        if (auto* hit = Find(root->Child(i), name)) return hit;
+    return nullptr;
+}
+
+bool Drawn(const engine::UIImage* image) {
+    return image && image->gameObject()->ActiveInHierarchy() && image->Enabled() &&
+           image->GetSprite();
+}
+
+std::string DrawnSprite(const engine::UIImage* image) {
+    return Drawn(image) ? image->GetSprite()->name : std::string();
+}
+
+// Every picture drawn under a display, by sprite name.
+void DrawnSprites(engine::GameObject* go, std::vector<std::string>& out) {
+    if (auto* img = go->GetComponent<engine::UIImage>(); Drawn(img))
+        out.push_back(img->GetSprite()->name);
+    for (size_t i = 0; i < go->ChildCount(); ++i)
+        DrawnSprites(go->Child(i), out);
+}
+
+bool Inside(engine::GameObject* what, engine::GameObject* box) {
+    engine::Vec2 c[4];
+    engine::RectOf(box)->GetWorldCorners(c);
+    engine::Vec2 p = engine::RectOf(what)->WorldPosition();
+    return p.x > c[0].x && p.x < c[2].x && p.y > c[0].y && p.y < c[2].y;
+}
+
 class CompletedTest : public GameTest {
 protected:
-    CompletedTest() : GameTest(Screens()) {}
+    // Every picture name loads (as a blank square), so the test can read what each dish draws.
+    CompletedTest() : GameTest(WithPictures()) {}
+    static Setup WithPictures() {
+        Setup s = Screens();
+        s.blankSprites = 300;
+        return s;
+    }
 
 protected:
     void SetUp() override {
@@ -114,6 +155,64 @@ TEST_F(CompletedTest, WithTheCurtainTheLiveRoomReplacesThisScreenWhileItIsClosed
     Seconds(0.5f);
     EXPECT_TRUE(ui->_transitionPanel->gameObject()->ActiveSelf()) << "the curtain still up";
     EXPECT_FALSE(panel->gameObject()->ActiveSelf()) << "gone before the curtain opens";
+}
+
+// Every dish stands whole on its plate in the look of what was chosen: as many chicken pieces as
+// the recipe's serving plate holds, each fried in the chosen flour under the chosen sauce with
+// the raw piece nowhere, the chosen noodles cooked in the bowl, the chosen drink in the glass.
+TEST_F(CompletedTest, EveryDishStandsWholeOnItsPlateInTheLookChosen) {
+    auto* recipe = MakeChickenPanel::Build(canvas);
+    engine::GameObject* recipePlate = Find(recipe->gameObject(), "Plate");
+    ASSERT_NE(recipePlate, nullptr);
+    size_t served = 0;
+    for (size_t i = 0; i < recipePlate->ChildCount(); ++i)
+        served += recipePlate->Child(i)->Name() == "Piece";
+    ASSERT_GT(served, 1u);
+
+    DataCache::CookModes = {CookMode::chicken, CookMode::noodle, CookMode::water};
+    ui->ShowCompletedPanel(CookMode::chicken, {DecorItemSO::Load("SO/DecorItem/chicken_1_wing"),
+                                               DecorItemSO::Load("SO/DecorItem/flour_1_crispy"),
+                                               DecorItemSO::Load("SO/DecorItem/sauce_1_soy")});
+    Seconds(0.6f);
+    engine::GameObject* dish = panel->_chickenCtrl->gameObject();
+    engine::GameObject* plate = Find(dish, "Plate");
+    ASSERT_TRUE(plate && Drawn(plate->GetComponent<engine::UIImage>()));
+    const auto* fried = panel->_chickenCtrl->GetSlot(DecorType::Flour);
+    const auto* sauced = panel->_chickenCtrl->GetSlot(DecorType::Sauce);
+    ASSERT_TRUE(fried && sauced);
+    ASSERT_EQ(fried->size(), served) << "every piece cooked is on the plate";
+    ASSERT_EQ(sauced->size(), served);
+    for (size_t i = 0; i < served; ++i) {
+        EXPECT_EQ(DrawnSprite((*fried)[i].Get()), "piece_wing_fried_crispy") << i;
+        EXPECT_EQ(DrawnSprite((*sauced)[i].Get()), "piece_wing_sauce_soy") << i;
+        EXPECT_TRUE(Inside((*fried)[i]->gameObject(), plate)) << "piece " << i << " on the plate";
+    }
+    std::vector<std::string> drawn;
+    DrawnSprites(dish, drawn);
+    EXPECT_EQ(std::count(drawn.begin(), drawn.end(), "piece_wing_raw"), 0)
+        << "no raw layer shows around the coat";
+
+    Seconds(0.5f);
+    ui->ShowCompletedPanel(CookMode::noodle, {DecorItemSO::Load("SO/DecorItem/noodle_2_soba"),
+                                              DecorItemSO::Load("SO/DecorItem/vegetable_1_corn"),
+                                              DecorItemSO::Load("SO/DecorItem/meat_2_beef")});
+    Seconds(0.6f);
+    EXPECT_EQ(DrawnSprite(panel->_noodles.Get()), "noodle_cooked_soba")
+        << "the chosen noodles, cooked";
+    engine::GameObject* bowl = Find(panel->_noodleCtrl->gameObject(), "Bowl");
+    ASSERT_NE(bowl, nullptr);
+    EXPECT_TRUE(Inside(panel->_noodles->gameObject(), bowl));
+
+    ui->ShowCompletedPanel(CookMode::water, {DecorItemSO::Load("SO/DecorItem/drink_2_melon")});
+    Seconds(0.6f);
+    const auto* drink = panel->_waterCtrl->GetSlot(DecorType::Water);
+    ASSERT_TRUE(drink && drink->size() == 1);
+    EXPECT_EQ(DrawnSprite((*drink)[0].Get()), "drink_fill_melon");
+    drawn.clear();
+    DrawnSprites(panel->_waterCtrl->gameObject(), drawn);
+    for (const char* part : {"soda_cup_back", "soda_cup_front", "straw_blue"})
+        EXPECT_EQ(std::count(drawn.begin(), drawn.end(), part), 1)
+            << "the recipe's glass: " << part;
 }
 
 } // namespace
