@@ -52,11 +52,13 @@ engine::Button* CellButton(const std::string& name, GameObject* cell, const std:
                            engine::Text** label = nullptr, engine::UIImage** iconOut = nullptr) {
     auto* b = kit::PillButton(name, cell, colour, {0.5f, 0}, {0, 48}, {250, 96}, text, 40);
     auto* t = b->gameObject()->FindChild("Text");
+    // The label keeps to the pill's face, off the outer half of its round ends.
+    engine::RectOf(t)->Stretch(38, 10, 38, 0);
     if (!icon.empty()) {
         auto* ic = kit::Node("Icon", b->gameObject(), {0, 0.5f}, {16, 4}, {70, 70}, {0, 0.5f});
         auto* img = Art(ic, icon);
         if (iconOut) *iconOut = img;
-        engine::RectOf(t)->Stretch(86, 0, 16, 0);
+        engine::RectOf(t)->Stretch(86, 10, 38, 0);
     }
     t->GetComponent<engine::Text>()->SetBestFit(true, 20, 40);
     if (label) *label = t->GetComponent<engine::Text>();
