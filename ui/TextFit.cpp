@@ -45,8 +45,8 @@ bool RibbonFace(const engine::Text* text, float& x0, float& x1) {
     auto* rt = engine::RectOf(parent);
     engine::Rect r = rt->LocalRect();
     if (r.w < r.h * 1.5f) return false; // a round badge, not a ribbon
-    float sum = b[0] + b[2];
-    float k = sum > r.w && sum > 0 ? r.w / sum : 1.0f;
+    float sum = (b[0] + b[2]) * img->BorderScale();
+    float k = (sum > r.w && sum > 0 ? r.w / sum : 1.0f) * img->BorderScale();
     engine::Rect face{r.x + b[0] * k * 0.5f, r.y, r.w - (b[0] + b[2]) * k * 0.5f, r.h};
     std::tie(x0, x1) = WorldX(rt, face);
     return true;
