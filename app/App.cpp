@@ -51,6 +51,7 @@ int RunScript(const AppOptions& o) {
     if (h.readText) hooks.readText = h.readText;
     if (h.readSave) hooks.readSave = h.readSave;
     if (h.writeSave) hooks.writeSave = h.writeSave;
+    if (h.layoutFaults) hooks.layoutFaults = h.layoutFaults;
     ScenarioRunner runner(hooks, o.shots);
     return runner.Run(*text, o.script);
 }

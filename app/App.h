@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Scene;
@@ -62,6 +63,8 @@ struct RunnerHooks {
     // Puts a value into the save tree by JSON pointer and writes it; false when the tree
     // would not load that way.
     std::function<bool(const std::string& pointer, const nlohmann::json& value)> writeSave;
+    // What the screen on show breaks of the rules every layout keeps, one line a fault.
+    std::function<std::vector<std::string>()> layoutFaults;
 };
 RunnerHooks& Hooks();
 

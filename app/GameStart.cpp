@@ -22,7 +22,10 @@
 #include "shell/DataManagerComponent.h"
 #include "shell/Scenes.h"
 #include "shell/ScreenOrder.h"
+#include "shell/TransitionPanel.h"
 #include "shell/UIManager.h"
+#include "ui/BannerSafeArea.h"
+#include "ui/TextFit.h"
 
 namespace {
 
@@ -111,11 +114,25 @@ bool WriteSave(const std::string& pointer, const nlohmann::json& value) {
     return true;
 }
 
+// The rules every screen keeps while it is on show by itself (not while a curtain swaps two):
+// nothing a finger can press lies under the banner, and every text fits its box.
+std::vector<std::string> LayoutFaults() {
+    std::vector<std::string> faults;
+    if (UIManager::HasInstance())
+        if (auto* t = UIManager::Instance()->Transition(); t && t->IsRunning()) return faults;
+    for (const auto& i : BannerSafeArea::Intruders())
+        faults.push_back(BannerSafeArea::Describe(i));
+    for (auto& fault : TextFit::Faults())
+        faults.push_back(std::move(fault));
+    return faults;
+}
+
 [[maybe_unused]] const bool registered = [] {
     app::Modes().startGame = StartGame;
     app::Hooks().readText = ReadText;
     app::Hooks().readSave = ReadSave;
     app::Hooks().writeSave = WriteSave;
+    app::Hooks().layoutFaults = LayoutFaults;
     return true;
 }();
 

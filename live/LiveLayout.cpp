@@ -122,7 +122,7 @@ GameObject* BubbleTemplate(GameObject* column, float width) {
     engine::Text* line = Label(go, "Content", 27, Color::White());
     line->SetShadow();
     RectOf(line->gameObject())->Place({0, 1}, {76, -38}, {width - 90, 42}, {0, 1});
-    line->SetBestFit(true, 18, 27);
+    line->SetBestFit(true, 14, 27); // the longest line (30 characters and "...") fits whole
 
     bubble->_commentTxt = line;
     bubble->_nameTxt = name;

@@ -185,7 +185,8 @@ void SideButtons(GameObject* root, HomePanel* panel) {
     auto* right = Column("RightColumn", root, -100, TextAnchor::UpperCenter);
     panel->_decorBtn = RoundButton("DecorBtn", right, "pink", "streamer_hat1", "Wardrobe");
     panel->_petBtn = RoundButton("PetBtn", right, "sky", "heart", "Pet");
-    auto* room = RoundButton("RoomDecorBtn", right, "yellow", "room_stream", "Room");
+    // Her pink stream chair: a round-friendly picture for the room, not a square thumbnail of it.
+    auto* room = RoundButton("RoomDecorBtn", right, "yellow", "room_chair_0_icon", "Room");
     panel->_roomDecorLock = Lock(room->gameObject()->FindChild("Face"), 3, {0, 0}, 90);
     panel->_roomDecorBtn = room;
 }

@@ -90,7 +90,8 @@ struct Unlock {
     const char* name;
     const char* label;
     const char* sprite;
-    const char* color; // the card's pill
+    const char* color;         // the card's pill
+    const char* lid = nullptr; // a second picture on top (the gift box's lid and bow)
 };
 
 // The home screen's level gates: level 2 opens the supermarket, canteen, part-time job, wardrobe
@@ -99,7 +100,7 @@ const Unlock kLevel2[] = {{"Supermarket", "Shop", "chips_bag", "mint"},
                           {"Canteen", "Canteen", "omurice", "yellow"},
                           {"PartTimeJob", "Part-time", "boba_tea", "sky"},
                           {"Wardrobe", "Wardrobe", "streamer_hat1", "pink"},
-                          {"DailyLogin", "Daily Gift", "giftbox_body", "mint"}};
+                          {"DailyLogin", "Daily Gift", "giftbox_body", "mint", "giftbox_lid"}};
 const Unlock kLevel3[] = {{"RoomDecor", "Room", "heart", "pink"},
                           {"BlindBag", "Blind Bag", "blind_bag_main", "sky"},
                           {"Mail", "Mail", "speech_bubble", "yellow"}};
@@ -114,20 +115,38 @@ void PopOnShow(GameObject* go, float duration, engine::Ease ease) {
     pop->_playOnActive = true;
 }
 
+// The tag's pill is drawn at its own proportions and scaled down, so its ends stay round
+// instead of squashing into a lozenge at card size.
+constexpr float kTagScale = 0.46f;
+constexpr Vec2 kTagSize{374, 160}; // before the scale: about 172 x 74 on the card
+
 GameObject* UnlockCard(GameObject* row, const Unlock& u, float x) {
     auto* card = kit::Node(std::string(u.name) + "Unlock", row, {0.5f, 0.5f}, {x, 0}, {176, 230});
     kit::Picture(card, "panel")->SetRaycastTarget(false);
     auto* icon = kit::Node("Icon", card, {0.5f, 1}, {0, -22}, {130, 120}, {0.5f, 1});
-    auto* img = kit::Picture(icon, u.sprite);
-    img->SetPreserveAspect(true);
-    img->SetRaycastTarget(false);
-    auto* tag = kit::Node("Tag", card, {0.5f, 0}, {0, 18}, {164, 70}, {0.5f, 0});
+    if (u.lid) {
+        // The whole gift: the box with its lid and bow on top, both inside the icon's box.
+        auto* body = kit::Node("Box", icon, {0.5f, 0.5f}, {0, -24}, {88, 73});
+        auto* lid = kit::Node("Lid", icon, {0.5f, 0.5f}, {0, 32}, {104, 56});
+        for (auto [go, sprite] : {std::pair{body, u.sprite}, std::pair{lid, u.lid}}) {
+            auto* img = kit::Picture(go, sprite);
+            img->SetPreserveAspect(true);
+            img->SetRaycastTarget(false);
+        }
+    } else {
+        auto* img = kit::Picture(icon, u.sprite);
+        img->SetPreserveAspect(true);
+        img->SetRaycastTarget(false);
+    }
+    auto* tag = kit::Node("Tag", card, {0.5f, 0}, {0, 14}, kTagSize, {0.5f, 0});
+    engine::RectOf(tag)->SetLocalScale(kTagScale);
     kit::Picture(tag, std::string("button_pill_") + u.color)->SetRaycastTarget(false);
-    auto* label = kit::Label(tag, u.label, 30, engine::Color::White(), TextAnchor::MiddleCenter,
+    auto* label = kit::Label(tag, u.label, 64, engine::Color::White(), TextAnchor::MiddleCenter,
                              true, "Label");
-    engine::RectOf(label->gameObject())->Stretch(8, 8, 8, 2);
-    label->SetOutline(kit::Ink, 3);
-    label->SetBestFit(true, 18, 30);
+    // On the pill's face: off the outer half of its round ends, above its shadow.
+    engine::RectOf(label->gameObject())->Stretch(44, 26, 44, 8);
+    label->SetOutline(kit::Ink, 7);
+    label->SetBestFit(true, 40, 64);
     PopOnShow(card, 0.35f, engine::Ease::OutBack);
     return card;
 }

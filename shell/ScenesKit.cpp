@@ -56,6 +56,9 @@ engine::Button* PillButton(const std::string& name, engine::GameObject* parent,
     auto* go = Node(name, parent, anchor, pos, size);
     auto* img = Picture(go, "button_pill_" + color);
     if (!img->GetSprite()) img->SetColor(Pink);
+    // Lower than its picture, the pill draws its ends smaller with it, so they stay round.
+    if (auto& s = img->GetSprite(); s && s->size.y > size.y && size.y > 0)
+        img->SetBorderScale(size.y / s->size.y);
     auto* b = go->AddComponent<engine::Button>();
     b->SetTargetGraphic(img);
     auto* text =

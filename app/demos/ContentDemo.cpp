@@ -94,7 +94,7 @@ Text* Label(GameObject* parent, const std::string& text, Vec2 bottomLeft, Vec2 s
     t->SetFontSize(fontSize);
     t->SetBold(bold);
     t->SetAlignment(TextAnchor::MiddleCenter);
-    t->SetBestFit(true, 12, fontSize);
+    t->SetBestFit(true, 8, fontSize);
     t->SetColor(Color::Hex(0x4A2F2A));
     return t;
 }

@@ -354,7 +354,7 @@ void TextsCard(GameObject* root) {
     GameObject* card = Card(root, "TextsCard", "Texts", 550, 832, 500, 400);
     LabelAt(card, "Small 22", 30, 70, 150, 36, 22, kInk);
     LabelAt(card, "Medium 30", 170, 66, 170, 40, 30, kInk);
-    LabelAt(card, "Big 40", 340, 60, 140, 50, 40, kInk, TextAnchor::MiddleLeft, true);
+    LabelAt(card, "Big 40", 340, 54, 140, 62, 40, kInk, TextAnchor::MiddleLeft, true);
     LabelAt(card,
             "<b>Bold</b>, <color=#E0607E>pink</color>, <color=#3FA58A>mint</color> and "
             "<size=40>big</size> in one line",

@@ -77,7 +77,8 @@ NOMCAST_DEMO(meta) {
     UserProfile::Build(home, {0, 1}, {360, -150});
     CoinBarCtrl* bar = CoinBarCtrl::Build(home, {1, 1}, {-200, -150}, 300, true);
 
-    auto* dock = kit::Node("Dock", home, {0.5f, 0}, {0, 250}, {1040, 300});
+    // Clear of the banner strip: the settings pill rests above it.
+    auto* dock = kit::Node("Dock", home, {0.5f, 0}, {0, 390}, {1040, 300});
     auto* coins = DockButton(dock, "CoinsBtn", "yellow", -390, "+200");
     auto* level = DockButton(dock, "LevelUpBtn", "mint", -130, "Level Up");
     auto* gift = DockButton(dock, "GiftBtn", "pink", 130, "Gift");

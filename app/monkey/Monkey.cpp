@@ -64,6 +64,7 @@ public:
         std::optional<std::string> failure;
         d_.onFrame = [&] {
             if (!failure) failure = checks_.EveryFrame();
+            if (!failure) failure = checks_.BannerStrip(d_.Pressed());
             ++screens_[ScreenName(CurrentScreen())];
         };
         double start = d_.GameSeconds(), nextDisk = start + 60;

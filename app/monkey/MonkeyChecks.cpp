@@ -4,8 +4,10 @@
 #include "core/DataManager.h"
 #include "core/LevelSO.h"
 #include "engine/core/AssetStore.h"
+#include "engine/core/Scene.h"
 #include "shell/TransitionPanel.h"
 #include "shell/UIManager.h"
+#include "ui/BannerSafeArea.h"
 
 #include <fmt/format.h>
 
@@ -71,6 +73,26 @@ std::optional<std::string> MonkeyChecks::EveryFrame() {
     const ScreenRow* s = CurrentScreen(&shown);
     // While a curtain or a swap has two screens up, the cache is between them.
     if (shown == 1 && !CurtainRunning()) return CheckRunCache(s);
+    return std::nullopt;
+}
+
+std::optional<std::string> MonkeyChecks::BannerStrip(bool pointerDown) {
+    if (++bannerFrames_ < 30) return std::nullopt;
+    bannerFrames_ = 0;
+    int shown = 0;
+    CurrentScreen(&shown);
+    auto* ad = engine::SceneManager::Find("//HouseAdOverlay");
+    if (pointerDown || shown != 1 || CurtainRunning() || (ad && ad->ActiveInHierarchy())) {
+        underBanner_.clear();
+        return std::nullopt;
+    }
+    std::vector<std::string> now;
+    for (const auto& i : BannerSafeArea::Intruders())
+        now.push_back(BannerSafeArea::Describe(i));
+    for (const auto& fault : now)
+        if (std::find(underBanner_.begin(), underBanner_.end(), fault) != underBanner_.end())
+            return fault;
+    underBanner_ = std::move(now);
     return std::nullopt;
 }
 

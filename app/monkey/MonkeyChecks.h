@@ -1,8 +1,9 @@
 #pragma once
 // The monkey's invariants, checked every frame: coins never below zero, the level inside the
 // level table, the run cache agreeing with the screen on show, and no error in the log beyond
-// the ones a run is known to log. Once a minute of game time the save on disk is read back in a
-// second DataManager and compared with the one in memory.
+// the ones a run is known to log, nothing a finger can press resting under the banner. Once a
+// minute of game time the save on disk is read back in a second DataManager and compared with the
+// one in memory.
 #include "app/autoplay/Driver.h"
 #include "app/autoplay/Screens.h"
 #include "engine/core/Log.h"
@@ -25,6 +26,9 @@ public:
 
     // The first violation found this frame, if any.
     std::optional<std::string> EveryFrame();
+    // Twice a second of game time, while the finger is up and one screen is on show by itself:
+    // nothing a finger can press rests under the banner (what stays put between two looks).
+    std::optional<std::string> BannerStrip(bool pointerDown);
     std::optional<std::string> CompareWithDisk();
 
     int DiskChecks() const { return diskChecks_; }
@@ -43,6 +47,8 @@ private:
     int maxLevel_ = 0;
     bool drawless_ = false;
     std::set<std::string> atlasSprites_;
+    int bannerFrames_ = 0;
+    std::vector<std::string> underBanner_; // what the last look found
 };
 
 } // namespace app::autoplay

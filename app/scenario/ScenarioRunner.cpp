@@ -11,6 +11,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <iostream>
@@ -75,6 +76,19 @@ bool ScenarioRunner::MovePointer(Vec2 to, float seconds) {
         hooks_.frame();
     }
     return true;
+}
+
+// Every screen photographed keeps the layout rules. What is only passing through (a slide, a
+// dragged item) is not held against it: a fault counts when it is still there, the same, one
+// frame later.
+void ScenarioRunner::CheckLayout(const std::string& shot) {
+    if (!hooks_.layoutFaults) return;
+    auto first = hooks_.layoutFaults();
+    if (first.empty()) return;
+    hooks_.frame();
+    for (const auto& fault : hooks_.layoutFaults())
+        if (std::find(first.begin(), first.end(), fault) != first.end())
+            Fail("shot " + shot + ": " + fault);
 }
 
 bool ScenarioRunner::ValueMatches(const nlohmann::json& actual, const std::string& expected) {
@@ -173,6 +187,7 @@ bool ScenarioRunner::Execute(const ScenarioCommand& c) {
             hooks_.frame();
         }
     } else if (c.verb == "shot") {
+        CheckLayout(a[0]);
         if (shotsDir_.empty()) return true; // screenshots only when asked for
         engine::FileSystem::CreateDirectories(shotsDir_);
         std::string path = engine::FileSystem::Join(shotsDir_, a[0] + ".png");

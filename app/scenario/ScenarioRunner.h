@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace app {
 
@@ -22,6 +23,8 @@ public:
         std::function<std::optional<nlohmann::json>()> readSave; // the save tree as JSON
         std::function<bool(const std::string& path)> saveShot;   // PNG of the current frame
         std::function<bool(const std::string& pointer, const nlohmann::json& value)> writeSave;
+        // Checked at every screenshot: what the screen on show breaks of the layout rules.
+        std::function<std::vector<std::string>()> layoutFaults;
     };
 
     explicit ScenarioRunner(Hooks hooks, std::string shotsDir = {});
@@ -43,6 +46,7 @@ private:
     int FramesFor(float seconds) const;
     bool CenterOf(const std::string& path, engine::Vec2& out, std::string& why);
     bool MovePointer(engine::Vec2 to, float seconds);
+    void CheckLayout(const std::string& shot);
 
     Hooks hooks_;
     std::string shotsDir_;

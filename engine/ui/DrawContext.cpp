@@ -106,9 +106,21 @@ void DrawContext::AddQuad(TextureId texture, const Vec2 corners[4], const Vec2 u
                           const Color colors[4]) {
     if (clipEmpty_) return;
     Need(texture);
-    Vec2 px[4];
+    Vec2 px[4], uv[4];
+    Color col[4];
     for (int i = 0; i < 4; ++i)
-        px[i] = ToPixels(corners[i]);
+        px[i] = ToPixels(corners[i]), uv[i] = uvs[i], col[i] = colors[i];
+    // A mirrored quad (a picture flipped to face the other way) winds the other way round. SDL's
+    // software rasteriser then leaves a column of pixels uncovered between the cells of a grid:
+    // list its corners the upright way round instead, the picture's own corners going with them.
+    Vec2 across = px[3] - px[0], up = px[1] - px[0];
+    if (across.x * up.y - across.y * up.x > 0) {
+        std::swap(px[0], px[3]), std::swap(px[1], px[2]);
+        std::swap(uv[0], uv[3]), std::swap(uv[1], uv[2]);
+        std::swap(col[0], col[3]), std::swap(col[1], col[2]);
+    }
+    uvs = uv;
+    colors = col;
     // SDL's software renderer redraws an axis-aligned textured quad as a plain blit, and a quad
     // turned by a quarter turn comes out mirrored instead of turned. A hundredth of a pixel of
     // skew keeps such quads on the triangle path.

@@ -6,6 +6,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Runtime.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -306,6 +307,7 @@ const Text::Layout& Text::Current() {
             ++keep;
         }
         if (keep < layout_.lines.size()) {
+            layout_.cut = true;
             size_t glyphs =
                 keep ? layout_.lines[keep - 1].first + layout_.lines[keep - 1].count : 0;
             layout_.glyphs.resize(glyphs);
@@ -356,6 +358,35 @@ int Text::LineCount() {
 int Text::ResolvedFontSize() {
     return Current().fontSize;
 }
+bool Text::Overflows() {
+    const Layout& l = Current();
+    auto* rt = Rect();
+    engine::Rect r = rt ? rt->LocalRect() : engine::Rect{};
+    if (l.cut || l.width > r.w + 0.5f) return true;
+    return overflow_ == VerticalOverflow::Overflow && l.height > r.h + 0.5f;
+}
+
+engine::Rect Text::InkBounds() {
+    const Layout& l = Current();
+    float e = effect_ == TextEffect::Outline ? effectSize_ : 0;
+    if (l.glyphs.empty()) {
+        // Nothing rasterised (no font backend): the estimated block where the alignment puts it.
+        if (l.width <= 0) return {};
+        auto* rt = Rect();
+        engine::Rect r = rt ? rt->LocalRect() : engine::Rect{};
+        int col = static_cast<int>(alignment_) % 3, row = static_cast<int>(alignment_) / 3;
+        float x = col == 0 ? r.x : col == 1 ? r.x + (r.w - l.width) * 0.5f : r.x + r.w - l.width;
+        float y = row == 0 ? r.y + r.h - l.height : row == 1 ? r.y + (r.h - l.height) * 0.5f : r.y;
+        return {x - e, y - e, l.width + 2 * e, l.height + 2 * e};
+    }
+    float x0 = l.glyphs.front().quad.x, y0 = l.glyphs.front().quad.y, x1 = x0, y1 = y0;
+    for (const auto& g : l.glyphs) {
+        x0 = std::min(x0, g.quad.x), y0 = std::min(y0, g.quad.y);
+        x1 = std::max(x1, g.quad.x + g.quad.w), y1 = std::max(y1, g.quad.y + g.quad.h);
+    }
+    return {x0 - e, y0 - e, x1 - x0 + 2 * e, y1 - y0 + 2 * e};
+}
+
 size_t Text::GlyphQuadCount() {
     return Current().glyphs.size();
 }

@@ -71,6 +71,11 @@ public:
     Vec2 EndCaretPosition(float* lineHeight = nullptr);
     // Glyph quads of the last layout (after Populate or any size query): for tests and captions.
     size_t GlyphQuadCount();
+    // The text does not fit its rect as drawn: a line wider than the rect, a word broken between
+    // characters, or lines cut off at the bottom (best fit already tried every size it may use).
+    bool Overflows();
+    // Where the drawn glyphs are, outline included (local space; empty for no glyphs).
+    engine::Rect InkBounds();
 
     void Populate(DrawContext& ctx, const Mat3& world, engine::Color tint) override;
     std::unique_ptr<Component> Clone() const override;
@@ -98,6 +103,7 @@ public:
         Vec2 endPen; // relative to the block's top-left
         float endLineHeight = 0;
         int fontSize = 0;
+        bool cut = false; // lines dropped at the bottom of the rect
     };
 
 private:

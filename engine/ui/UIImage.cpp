@@ -35,9 +35,9 @@ void RectQuad(Rect r, Rect uv, Pt out[4]) {
 // The four stops of one 9-slice axis: positions in the drawn rect and fractions of the sprite.
 // Borders that do not fit shrink in proportion, so a small button keeps round ends.
 void SliceStops(float start, float length, float lo, float hi, float spriteLength, float pos[4],
-                float frac[4]) {
-    float sum = lo + hi;
-    float k = sum > length && sum > 0 ? length / sum : 1.0f;
+                float frac[4], float scale = 1) {
+    float sum = (lo + hi) * scale;
+    float k = (sum > length && sum > 0 ? length / sum : 1.0f) * scale;
     pos[0] = start;
     pos[1] = start + lo * k;
     pos[2] = start + length - hi * k;
@@ -153,8 +153,8 @@ void UIImage::DrawSliced(DrawContext& ctx, const Mat3& world, engine::Color tint
         return;
     }
     float xs[4], us[4], ys[4], vs[4];
-    SliceStops(r.x, r.w, b[0], b[2], sprite_->size.x, xs, us);
-    SliceStops(r.y, r.h, b[1], b[3], sprite_->size.y, ys, vs);
+    SliceStops(r.x, r.w, b[0], b[2], sprite_->size.x, xs, us, borderScale_);
+    SliceStops(r.y, r.h, b[1], b[3], sprite_->size.y, ys, vs, borderScale_);
     engine::Rect uv = sprite_->uv;
     for (int j = 0; j < 3; ++j) {
         for (int i = 0; i < 3; ++i) {
@@ -246,8 +246,8 @@ bool UIImage::HitTest(Vec2 p) const {
     auto b = Border();
     if (type_ == ImageType::Sliced && (b[0] > 0 || b[1] > 0 || b[2] > 0 || b[3] > 0)) {
         float xs[4], us[4], ys[4], vs[4];
-        SliceStops(r.x, r.w, b[0], b[2], sprite_->size.x, xs, us);
-        SliceStops(r.y, r.h, b[1], b[3], sprite_->size.y, ys, vs);
+        SliceStops(r.x, r.w, b[0], b[2], sprite_->size.x, xs, us, borderScale_);
+        SliceStops(r.y, r.h, b[1], b[3], sprite_->size.y, ys, vs, borderScale_);
         u = SliceFraction(p.x, xs, us);
         v = SliceFraction(p.y, ys, vs);
     }
@@ -275,6 +275,7 @@ std::unique_ptr<Component> UIImage::Clone() const {
     c->preserveAspect_ = preserveAspect_;
     c->hasBorder_ = hasBorder_;
     c->border_ = border_;
+    c->borderScale_ = borderScale_;
     c->alphaHitThreshold_ = alphaHitThreshold_;
     return c;
 }

@@ -45,6 +45,10 @@ public:
     void SetBorder(std::array<float, 4> border);
     void ClearBorder() { hasBorder_ = false; }
     std::array<float, 4> Border() const;
+    // Draws the 9-slice ends at this scale of their size (the picture's middle shrinks with
+    // them): a pill drawn lower than its picture keeps round ends instead of losing their middle.
+    float BorderScale() const { return borderScale_; }
+    void SetBorderScale(float s) { borderScale_ = s > 0 ? s : 1.0f; }
 
     // Sizes the rect to the sprite's native size.
     void SetNativeSize();
@@ -80,6 +84,7 @@ private:
     bool preserveAspect_ = false;
     bool hasBorder_ = false;
     std::array<float, 4> border_{};
+    float borderScale_ = 1;
     float alphaHitThreshold_ = 0;
 };
 

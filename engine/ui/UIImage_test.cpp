@@ -202,6 +202,22 @@ TEST_F(ImageTest, SlicedImagesKeepTheirBordersAndStretchTheMiddle) {
     for (auto& v : platform.renderer.AllVertices())
         xs.insert(v.pos.x);
     EXPECT_EQ(xs, (std::set<float>{100, 110, 330, 340}));
+
+    // Drawn at half its border size (a pill lower than its picture): every end halves, the
+    // picture's fractions stay, so the ends keep their shape.
+    img->ClearBorder();
+    img->SetBorderScale(0.5f);
+    RectOf(img->gameObject())->SetSizeDelta({240, 60});
+    Draw();
+    xs.clear(), ys.clear(), us.clear();
+    for (auto& v : platform.renderer.AllVertices()) {
+        xs.insert(v.pos.x);
+        ys.insert(1920 - v.pos.y);
+        us.insert(v.uv.x);
+    }
+    EXPECT_EQ(xs, (std::set<float>{100, 110, 330, 340}));
+    EXPECT_EQ(ys, (std::set<float>{100, 110, 150, 160}));
+    EXPECT_EQ(us, (std::set<float>{0, 0.2f, 0.8f, 1}));
 }
 
 TEST_F(ImageTest, AlphaHitTestReadsTheLastColumnAndRowAtTheFarEdges) {

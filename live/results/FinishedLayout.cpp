@@ -43,11 +43,12 @@ template <typename Dish> Dish* DishNode(const char* name, GameObject* table, Vec
     return dish;
 }
 
-// Three pieces in a little heap, each the fried piece under its glaze.
+// Three pieces in a little heap on a plate, each the fried piece under its glaze.
 void Chicken(FinishedPanel* panel, GameObject* table) {
-    auto* dish = DishNode<FinishedChicken>("FinishedChicken", table, {0, 60}, {420, 320});
-    engine::RectOf(dish->gameObject())->SetLocalScale(0.7f);
-    const Vec2 at[] = {{-90, -30}, {90, -30}, {0, 50}};
+    auto* dish = DishNode<FinishedChicken>("FinishedChicken", table, {0, 60}, {560, 340});
+    engine::RectOf(dish->gameObject())->SetLocalScale(0.62f);
+    Img("Plate", dish->gameObject(), {0, -40}, {560, 323}, "serving_plate");
+    const Vec2 at[] = {{-80, -20}, {80, -20}, {0, 50}};
     for (int i = 0; i < 3; ++i) {
         dish->_slots[DecorType::Chicken].emplace_back(
             Img(fmt::format("Piece{0}", i), dish->gameObject(), at[i], {300, 300}));
@@ -88,8 +89,10 @@ void CookTable(FinishedPanel* panel, GameObject* table) {
     panel->_tableCook = cook;
     auto* single = kit::Node("SingleRect", cook, {0.5f, 0.5f}, {0, 80}, {10, 10});
     panel->singleRects = engine::RectOf(single);
-    auto* left = kit::Node("DoubleRect0", cook, {0.5f, 0.5f}, {-170, 80}, {10, 10});
-    auto* right = kit::Node("DoubleRect1", cook, {0.5f, 0.5f}, {230, 110}, {10, 10});
+    // A dish and a drink side by side on the runner (it spans about x -240..250): the plate
+    // over its left half, the glass standing at its right edge.
+    auto* left = kit::Node("DoubleRect0", cook, {0.5f, 0.5f}, {-110, 80}, {10, 10});
+    auto* right = kit::Node("DoubleRect1", cook, {0.5f, 0.5f}, {210, 110}, {10, 10});
     panel->doubleRects[0] = engine::RectOf(left);
     panel->doubleRects[1] = engine::RectOf(right);
     Chicken(panel, cook);

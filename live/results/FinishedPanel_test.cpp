@@ -1,5 +1,6 @@
 #include "live/results/FinishedPanel.h"
 
+#include "core/DecorItemSO.h"
 #include "core/SupermarketItemSO.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -220,6 +221,46 @@ TEST_F(FinishedTest, WithoutALevelUpScreenALevelUpStillGoesHome) {
     Show();
     panel->_noThankBtn->Press();
     EXPECT_EQ(home->intros, 1);
+}
+
+TEST_F(FinishedTest, CookedChickenLiesOnItsPlateOnTheRunnerBesideTheDrink) {
+    auto item = [](const char* name) {
+        return DecorItemSO::Load(std::string("SO/DecorItem/") + name);
+    };
+    for (bool withDrink : {false, true}) {
+        DataCache::LiveItems = LiveItemMap();
+        if (withDrink) DataCache::LiveItems.Set(CookMode::water, {nullptr, {item("drink_0_cola")}});
+        DataCache::LiveItems.Set(
+            CookMode::chicken,
+            {nullptr,
+             {item("chicken_0_drumstick"), item("flour_1_crispy"), item("sauce_0_honey")}});
+        Show();
+        auto* dish = panel->gameObject()->FindDeep("FinishedChicken");
+        ASSERT_TRUE(dish && dish->ActiveInHierarchy());
+        auto* plate = dish->FindChild("Plate");
+        ASSERT_TRUE(plate && plate->ActiveInHierarchy()) << "no piece lies bare on the runner";
+        auto bounds = [](engine::GameObject* go) {
+            engine::Vec2 c[4];
+            engine::RectOf(go)->GetWorldCorners(c);
+            return engine::Rect{c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y};
+        };
+        engine::Rect onPlate = bounds(plate);
+        for (int i = 0; i < 3; ++i) {
+            auto* piece = dish->FindChild("Piece" + std::to_string(i));
+            ASSERT_TRUE(piece && piece->ActiveInHierarchy());
+            EXPECT_TRUE(onPlate.Contains(bounds(piece).Center())) << "piece " << i;
+        }
+        // Mostly on the runner (x 300..790 of the 1080 canvas), and apart from the glass.
+        engine::Rect runner{300, 0, 490, 1920};
+        EXPECT_GT(engine::Rect::Intersect(onPlate, runner).w, onPlate.w * 0.8f) << withDrink;
+        if (withDrink) {
+            auto* soda = panel->gameObject()->FindDeep("FinishedSoda");
+            ASSERT_TRUE(soda && soda->ActiveInHierarchy());
+            auto* glass = soda->FindChild("Cup");
+            ASSERT_NE(glass, nullptr);
+            EXPECT_LE(onPlate.x + onPlate.w, bounds(glass).x);
+        }
+    }
 }
 
 TEST_F(FinishedTest, MoreBoughtItemsThanPlacesShowsTheFirstOnesAndSaysSo) {

@@ -52,12 +52,16 @@ engine::Button* CellButton(const std::string& name, GameObject* cell, const std:
                            engine::Text** label = nullptr, engine::UIImage** iconOut = nullptr) {
     auto* b = kit::PillButton(name, cell, colour, {0.5f, 0}, {0, 48}, {250, 96}, text, 40);
     auto* t = b->gameObject()->FindChild("Text");
+    // The label keeps to the pill's face, off the outer half of its round ends.
+    engine::RectOf(t)->Stretch(28, 10, 28, 0); // half of a round end and the outline
     if (!icon.empty()) {
         auto* ic = kit::Node("Icon", b->gameObject(), {0, 0.5f}, {16, 4}, {70, 70}, {0, 0.5f});
         auto* img = Art(ic, icon);
         if (iconOut) *iconOut = img;
-        engine::RectOf(t)->Stretch(86, 0, 16, 0);
+        engine::RectOf(t)->Stretch(86, 10, 28, 0);
     }
+    // One line, shrunk to fit: two lines would not sit on a pill this thin.
+    t->GetComponent<engine::Text>()->SetWrap(engine::HorizontalWrap::Overflow);
     t->GetComponent<engine::Text>()->SetBestFit(true, 20, 40);
     if (label) *label = t->GetComponent<engine::Text>();
     return b;

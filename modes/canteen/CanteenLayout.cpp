@@ -547,7 +547,7 @@ TutorialCanteenPopup* Tutorial(GameObject* parent) {
     kit::Label(title, "School lunch!", 66, kit::Pink, TextAnchor::MiddleCenter, true)
         ->SetOutline(kit::Ink, 5);
     Pic("Bowl", card, "canteen_bowl_rice_full", {-250, 180});
-    auto* arrow = Node("Arrow", card, {0.5f, 0.5f}, {-40, 180}, {160, 80});
+    auto* arrow = Node("Arrow", card, {0.5f, 0.5f}, {-40, 180}, {160, 110});
     kit::Label(arrow, ">>", 80, kit::Pink, TextAnchor::MiddleCenter, true);
     auto* tray = Pic("Tray", card, "canteen_tray", {200, 180});
     RectOf(tray->gameObject())->SetLocalScale(0.36f);

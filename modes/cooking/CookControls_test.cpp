@@ -1,5 +1,6 @@
 // The cooking controls: shake counting and its tilt clamp, the drag target's radius in canvas
-// units, and the ingredient picker's level lock and coin and ad unlocks.
+// units, the ingredient picker's level lock and coin and ad unlocks, and a slot taking a tap on
+// anything it draws.
 #include "modes/cooking/CookLayoutKit.h"
 #include "modes/cooking/DecorItemSelectionLayout.h"
 #include "modes/cooking/chicken/ShakeCtrl.h"
@@ -7,7 +8,10 @@
 #include "ui/DragCtrl.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/BannerSafeArea.h"
 
 namespace {
 
@@ -268,6 +272,72 @@ TEST_F(PickerTest, FreeIngredientsSelectAtOnceAndTheSelectionMoves) {
     picker->ResetLayout();
     EXPECT_TRUE(picker->Slots().empty());
     EXPECT_EQ(picker->CurSelect(), nullptr);
+}
+
+// The picker as the recipes lay it out (the bar at rest above the banner), drawn by the
+// runtime so the rects are real.
+class SlotHitTest : public GameTest {
+protected:
+    static Setup Drawn() {
+        Setup s = Recipes();
+        s.runtime = true;
+        return s;
+    }
+    SlotHitTest() : GameTest(Drawn()) {}
+};
+
+TEST_F(SlotHitTest, ATapOnAnythingASlotDrawsPicksThatSlot) {
+    SetLevel(1);
+    auto* panel = engine::NewUIObject("Panel", canvas);
+    engine::RectOf(panel)->Stretch();
+    engine::GameObject* bar = nullptr;
+    cookkit::BottomBar(panel, &bar);
+    engine::RectOf(bar)->SetAnchoredPosition({0, BannerSafeArea::Height});
+    auto* picker = cookkit::Picker("Picker", bar);
+    picker->gameObject()->SetActive(true);
+    // Pieces: a coin price tag (wing) and a level lock (fillet); flours: an ad badge.
+    for (DecorType type : {DecorType::Chicken, DecorType::Flour}) {
+        ASSERT_TRUE(
+            picker->SetItems(DecorItemData::Instance().GetDecorItemByType(type), [](auto) {}));
+        picker->HighlightSelection(picker->Slots().front().Get()); // its ring shows
+        Frames(3);
+        engine::Rect mask = engine::Rect{};
+        {
+            engine::Vec2 c[4];
+            engine::RectOf(picker->gameObject())->GetWorldCorners(c);
+            mask = {c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y};
+        }
+        int looked = 0;
+        for (auto& h : picker->Slots()) {
+            DecorItemSlot* slot = h.Get();
+            ASSERT_NE(slot, nullptr);
+            std::vector<engine::Graphic*> parts;
+            slot->gameObject()->GetComponentsInChildren<engine::Graphic>(parts);
+            for (engine::Graphic* g : parts) {
+                if (!g->IsActiveAndEnabled() || g->Color().a <= 0) continue;
+                engine::Vec2 c[4];
+                engine::RectOf(g->gameObject())->GetWorldCorners(c);
+                engine::Rect r{c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y};
+                // Four points just inside the corners and the centre.
+                for (engine::Vec2 p : {engine::Vec2{r.x + 2, r.y + 2},
+                                       {r.x + r.w - 2, r.y + 2},
+                                       {r.x + 2, r.y + r.h - 2},
+                                       {r.x + r.w - 2, r.y + r.h - 2},
+                                       r.Center()}) {
+                    if (!mask.Contains(p)) continue; // scrolled out of the row: not visible
+                    ++looked;
+                    engine::Graphic* hit = engine::EventSystem::Raycast(p);
+                    bool picks = false;
+                    for (auto* o = hit ? hit->gameObject() : nullptr; o && !picks; o = o->Parent())
+                        picks = o == slot->gameObject();
+                    EXPECT_TRUE(picks)
+                        << g->gameObject()->Path() << " at " << p.x << "," << p.y << " goes to "
+                        << (hit ? hit->gameObject()->Path() : std::string("none"));
+                }
+            }
+        }
+        EXPECT_GT(looked, 20);
+    }
 }
 
 } // namespace

@@ -76,15 +76,22 @@ DecorItemSlot* SlotTemplate(GameObject* holder) {
     button->SetTransition(engine::Transition::Scale);
     auto* slot = root->AddComponent<DecorItemSlot>();
     slot->_button = button;
+    // The whole slot takes the tap, the ring of its highlight and its ad badge's corner too: a
+    // clear area over the union of what it draws (neighbours sit 26 apart, so they never meet).
+    auto* hit = Node("HitArea", root, {0.5f, 0.5f}, {0, 0}, SlotHitSize);
+    hit->AddComponent<engine::SolidRect>()->SetColor(engine::Color::Clear());
     slot->_highlight = Picture("Highlight", root, "slot_highlight", {0, 0}, {250, 280});
     slot->_icon = Picture("Icon", root, "", {0, 18}, {180, 180});
     engine::RectOf(slot->_icon->gameObject())->SetSizeDelta({180, 180});
     // The price tag: the price text's parent.
-    auto* tag = Node("PriceTag", root, {0.5f, 0}, {0, 34}, {176, 66});
+    // Its pill is drawn at its own proportions and scaled down to 176 x 66, so the ends stay
+    // round; the coin sits on the left end, the price on the face.
+    auto* tag = Node("PriceTag", root, {0.5f, 0}, {0, 34}, {400, 150});
+    engine::RectOf(tag)->SetLocalScale(PriceTagScale);
     kit::Picture(tag, "button_pill_yellow")->SetRaycastTarget(false);
-    Picture("Coin", tag, "coin", {-52, 3}, {54, 54});
-    slot->_priceTxt = Label(tag, "Price", "0", 38, engine::Color::White(), {22, 4}, {110, 60});
-    slot->_priceTxt->SetOutline(kit::Ink, 4);
+    Picture("Coin", tag, "coin", {-118, 7}, {123, 123});
+    slot->_priceTxt = Label(tag, "Price", "0", 86, engine::Color::White(), {40, 9}, {220, 136});
+    slot->_priceTxt->SetOutline(kit::Ink, 9);
     slot->_adsIcon = Picture("AdBadge", root, "ad_badge", {72, 100}, {104, 78});
     auto* lock = Node("Lock", root, {0.5f, 0.5f}, {0, 0}, {230, 260});
     auto* shade = kit::Picture(lock, "slot_lock");

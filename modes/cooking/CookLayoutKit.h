@@ -23,6 +23,10 @@ namespace cookkit {
 
 inline constexpr float BottomBarHeight = 430;
 inline constexpr float TopBarHeight = 300;
+inline constexpr engine::Vec2 SlotHitSize{256, 284}; // a slot is 230 x 260
+// The kitchen backdrop's counter top, from the screen's centre: utensils hang on the wall above.
+inline constexpr float CounterTopY = 402;
+inline constexpr float PriceTagScale = 0.44f; // a slot's price tag, drawn at 400 x 150
 
 // The serving plate the fried chicken lands on, and where its pieces lie on it (plate space,
 // back to front), at the scale they are served: the recipe's plate and the completed screen's

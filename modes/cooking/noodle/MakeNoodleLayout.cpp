@@ -23,6 +23,7 @@
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
 
 using engine::GameObject;
 using engine::Vec2;
@@ -34,8 +35,11 @@ constexpr float kPlateScale = 1.25f;
 constexpr Vec2 kPot{0, 70};
 constexpr Vec2 kMouth{0, 110}; // the pot's water surface, from the pot's centre
 constexpr float kPortionY = -540;
+constexpr Vec2 kTimer{30, -330};
 constexpr float kDoneY = 880;         // above the meat row
 constexpr float kMeatRowHeight = 380; // the second picker row, above the bar
+// How much further left the meat row's picker starts than the bar's (-20 against +24).
+constexpr float kRowOverhang = 44;
 constexpr float kBarHidden = -(cookkit::BottomBarHeight + kMeatRowHeight + 60);
 
 // The plate slides in from the left when shown and back out when hidden.
@@ -108,7 +112,9 @@ NoodleButton* Portion(const std::string& name, GameObject* work, float x) {
 }
 
 TimeBarCtrl* Timer(GameObject* work) {
-    auto* root = cookkit::Node("TimeBar", work, {0.5f, 0.5f}, {60, 430}, {600, 70});
+    // On the counter between the stove and the portions' plates, clear of the utensils that
+    // hang on the wall above the counter.
+    auto* root = cookkit::Node("TimeBar", work, {0.5f, 0.5f}, kTimer, {600, 70});
     cookkit::Picture("Back", root, "progress_back", {0, 0}, {600, 70});
     auto* fill = cookkit::Picture("Fill", root, "progress_fill", {0, 0}, {580, 52});
     fill->SetPreserveAspect(false);
@@ -139,6 +145,11 @@ DecorItemSelectionLayout* MeatRow(GameObject* bar) {
     engine::RectOf(row)->SetSizeDelta({0, kMeatRowHeight});
     auto* picker = cookkit::Picker("MeatPicker", row);
     engine::RectOf(picker->gameObject())->Stretch(-20, 0, -20, 0);
+    // The row's mask is wider than the bar's picker (its board runs to the screen's edges), so
+    // its slots start further in: both rows line up.
+    if (auto* holder = picker->_holder.Get())
+        if (auto* layout = holder->GetComponent<engine::HorizontalLayoutGroup>())
+            layout->SetPadding({30 + kRowOverhang, 30 + kRowOverhang, 10, 10});
     auto* shelf = engine::NewUIObject("Shelf", picker->gameObject());
     engine::RectOf(shelf)->Stretch();
     auto* img = cookkit::Picture("Board", shelf, "picker_shelf", {0, 0}, {1120, kMeatRowHeight});

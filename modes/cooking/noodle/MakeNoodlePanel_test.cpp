@@ -1,6 +1,6 @@
 // The noodle recipe: its three steps, the dish [noodle, vegetable, meat] in the run's live items,
 // the portions tapped into the pot, the cooking timer, and the once-per-entry guard against
-// picks and done presses while the bar slides out.
+// picks and done presses while the bar slides out; the layout of its rows and timer.
 #include "modes/cooking/DecorItemSelectionLayout.h"
 #include "modes/cooking/noodle/ChooseNoodleStep.h"
 #include "modes/cooking/noodle/ChooseToppingStep.h"
@@ -13,6 +13,8 @@
 #include "ui/TimeBarCtrl.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "modes/cooking/CookLayoutKit.h"
 
 namespace {
 
@@ -229,6 +231,60 @@ TEST_F(NoodleTest, HidingMidRecipeResetsThePotPlatesAndTimer) {
     EXPECT_FALSE(panel->TimeBar()->gameObject()->ActiveSelf());
     EXPECT_TRUE(panel->DecorItems().empty());
     EXPECT_EQ(panel->StepBar()->StateOf(MakeNoodlePanel::IconNoodle), StepState::Wait);
+}
+
+// The screen as drawn by the runtime, both picker rows filled.
+class NoodleLayoutTest : public GameTest {
+protected:
+    static Setup Drawn() {
+        Setup s = Recipes();
+        s.runtime = true;
+        return s;
+    }
+    NoodleLayoutTest() : GameTest(Drawn()) {}
+
+    static engine::Rect Bounds(engine::GameObject* go) {
+        engine::Vec2 c[4];
+        engine::RectOf(go)->GetWorldCorners(c);
+        return {c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y};
+    }
+};
+
+TEST_F(NoodleLayoutTest, BothToppingRowsLineUpAndTheTimerRestsOnTheCounter) {
+    SetLevel(10);
+    auto* panel = MakeNoodlePanel::Build(canvas);
+    panel->gameObject()->SetActive(true);
+    auto* bar = panel->gameObject()->FindDeep("Bottom");
+    engine::RectOf(bar)->SetAnchoredPosition({0, 170});
+    for (auto [picker, type] : {std::pair{panel->DecorSelection(), DecorType::Vegetable},
+                                std::pair{panel->DecorSelection_1(), DecorType::Meat}}) {
+        picker->gameObject()->SetActive(true);
+        ASSERT_TRUE(
+            picker->SetItems(DecorItemData::Instance().GetDecorItemByType(type), [](auto) {}));
+    }
+    Frames(3);
+    auto firstSlot = [](DecorItemSelectionLayout* p) {
+        return Bounds(p->Slots()[0]->gameObject());
+    };
+    engine::Rect veg = firstSlot(panel->DecorSelection()),
+                 meat = firstSlot(panel->DecorSelection_1());
+    EXPECT_NEAR(meat.x, veg.x, 0.5f) << "the meat row starts where the row under it does";
+    EXPECT_GT(meat.y, veg.y + veg.h) << "and sits above it";
+    EXPECT_GT(veg.x, 40) << "clear of the screen's edge";
+
+    // The timer and its clock stay below the counter's top edge, where the utensils hang, and
+    // clear of the pot and the portions.
+    auto* timer = panel->gameObject()->FindDeep("TimeBar");
+    engine::Rect bar0 = Bounds(timer), clock = Bounds(timer->FindChild("Clock"));
+    float counter = 960 + cookkit::CounterTopY;
+    EXPECT_LT(bar0.y + bar0.h, counter);
+    EXPECT_LT(clock.y + clock.h, counter);
+    for (const char* other : {"NoodlePot", "NoodleDrag", "MeatDrag", "VegetableDrag"}) {
+        engine::Rect o = Bounds(panel->gameObject()->FindDeep(other));
+        for (engine::Rect r : {bar0, clock})
+            EXPECT_EQ(engine::Rect::Intersect(r, o).w * engine::Rect::Intersect(r, o).h, 0)
+                << other;
+    }
 }
 
 } // namespace
