@@ -23,6 +23,14 @@ inline double Percentile(std::vector<double> v, double p) {
     return v[std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size())))];
 }
 
+inline double Mean(const std::vector<double>& v) {
+    if (v.empty()) return 0;
+    double sum = 0;
+    for (double x : v)
+        sum += x;
+    return sum / static_cast<double>(v.size());
+}
+
 // The engine's clear, the quads, present.
 inline void BareFrame(engine::SdlRenderBackend& backend, const std::vector<engine::BareQuad>& quads,
                       engine::BareScratch& scratch) {

@@ -1,9 +1,11 @@
 // The busiest frame of each live session: its table set as the game sets it, the streamer
 // animating, eight viewer comments moving up the column and a coin flight of every coin, headless
 // on the software renderer at 720x1280. Update (Runtime::Tick) and render (Runtime::Render, with
-// the present) are timed apart; goals: update <= 0.2 ms, update + render <= 4 ms. The same quads
-// replayed through bare SDL calls (bare_ms) show how much of the render is the renderer's own
-// fill: NOMCAST_BENCH_RENDERER=opengl measures the frame on a GPU renderer.
+// the present, waited for until drawn) are timed apart; goals: update <= 0.2 ms, update + render
+// <= 12 ms on the software renderer (its still room and table top copied from static layers),
+// <= 4 ms on opengl (NOMCAST_BENCH_RENDERER=opengl). frame_ms is the median, frame_avg_ms and
+// frame_p95_ms beside it. The same quads replayed through bare SDL calls (bare_ms, every piece
+// drawn: the bare loop has no static layers) show how much of the render is the renderer's fill.
 //
 // A session joins with one function that builds its screen under the canvas and opens it as the
 // game does (see CookingSession), and one BENCHMARK_CAPTURE line at the bottom.
@@ -255,6 +257,7 @@ void BM_LiveFrame(benchmark::State& state, SessionBuilder build, const char* sho
         Runtime::Tick();
         auto t1 = Clock::now();
         Runtime::Render(true);
+        b.backend->Finish(); // a GPU renderer's frame counts once it is drawn, not queued
         auto t2 = Clock::now();
         update.push_back(bench::Ms(t1 - t0));
         render.push_back(bench::Ms(t2 - t1));
@@ -275,6 +278,8 @@ void BM_LiveFrame(benchmark::State& state, SessionBuilder build, const char* sho
     state.counters["render_ms"] = bench::Percentile(render, 0.5);
     state.counters["render_p95_ms"] = bench::Percentile(render, 0.95);
     state.counters["frame_ms"] = bench::Percentile(total, 0.5);
+    state.counters["frame_avg_ms"] = bench::Mean(total);
+    state.counters["frame_p95_ms"] = bench::Percentile(total, 0.95);
     state.counters["bare_ms"] = bench::Percentile(bare, 0.5);
     state.counters["comments_moving"] =
         static_cast<double>(session.panel->_virtualCommentCtrl->Showing().size());

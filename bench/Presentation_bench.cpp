@@ -210,6 +210,7 @@ void BM_PresentationFrame(benchmark::State& state) {
         Runtime::Tick();
         auto t1 = Clock::now();
         Runtime::Render(true);
+        b.backend->Finish(); // drawn, not only queued, on a GPU renderer
         auto t2 = Clock::now();
         // The same frame again, recorded (untimed), so the bare loop gets exactly its quads.
         batches.clear();
@@ -220,6 +221,7 @@ void BM_PresentationFrame(benchmark::State& state) {
         quadCount = quads.size();
         auto t3 = Clock::now();
         bench::BareFrame(*b.backend, quads, scratch);
+        b.backend->Finish();
         auto t4 = Clock::now();
         update.push_back(bench::Ms(t1 - t0));
         render.push_back(bench::Ms(t2 - t1));

@@ -2,6 +2,7 @@
 
 #include "core/ContentNeeds.h"
 #include "engine/core/Platform.h"
+#include "engine/ui/StaticLayer.h"
 #include "engine/ui/UIImage.h"
 #include "live/ChickenMukbang.h"
 #include "live/DrinkGlass.h"
@@ -61,6 +62,8 @@ GameObject* DishRoot(const std::string& name, GameObject* parent, Vec2 size) {
     GameObject* go = Node(name, parent, {0, 0}, size, kBottom);
     auto* hit = go->AddComponent<UIImage>();
     hit->SetColor(Color::Clear());
+    // A dish waiting on the table is still until it is picked up or bitten.
+    go->AddComponent<engine::StaticLayer>();
     go->SetActive(false);
     return go;
 }

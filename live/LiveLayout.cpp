@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/FrameCapture.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/StaticLayer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "live/AfterEatState.h"
@@ -306,6 +307,9 @@ SessionFrame BuildSessionFrame(GameObject* canvas, const std::string& name,
     f.room->SetSprite(o.room);
     f.room->SetPreserveAspect(true);
     f.room->SetRaycastTarget(false);
+    // The room and the table top hardly ever change: a software renderer copies them from static
+    // layers instead of filling them again every frame.
+    room->AddComponent<engine::StaticLayer>();
 
     // Her room's wall light and plant, as decorated, hang and stand in the stream room too.
     RoomPiece(root, "RoomWallLight", TypeRoomDecor::walllight, {445, 1300}, 0.72f);
@@ -322,6 +326,7 @@ SessionFrame BuildSessionFrame(GameObject* canvas, const std::string& name,
     top->SetSprite("table_top");
     top->SetPreserveAspect(false);
     top->SetRaycastTarget(false);
+    table->AddComponent<engine::StaticLayer>()->SetIncludesChildren(false); // what is on it moves
     f.table = table;
     // The pet sits on the back of the table at her left hand (the viewer's right), above the
     // table top and below the items, so the items on the table stand in front of it.
@@ -361,6 +366,7 @@ SupermarketItemMukbang* BuildProductPlace(GameObject* parent, const std::string&
     auto* hit = go->AddComponent<UIImage>(); // takes the touches over the whole place
     hit->SetColor(Color::Clear());
     auto* place = go->AddComponent<SupermarketItemMukbang>();
+    go->AddComponent<engine::StaticLayer>(); // still until picked up or bitten
 
     GameObject* holder = NewUIObject("IconParent", go);
     RectOf(holder)->Place({0.5f, 0}, {0, 0}, size, {0.5f, 0});

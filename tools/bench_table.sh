@@ -8,6 +8,10 @@
 #   NOMCAST_BENCH_SCENE_MODES  bench scene runs, default "headless-software window-opengl";
 #                              a mode is headless-<renderer> or window-<renderer> (window runs use
 #                              $DISPLAY, else xvfb-run, else are skipped)
+#   NOMCAST_BENCH_BASELINE=DIR a build dir of an earlier version: its bench scenes and ours run in
+#                              turn (${NOMCAST_BENCH_ROUNDS:-5} rounds, window-opengl) and the
+#                              table shows the median of the per-round ratios ours / its
+#   NOMCAST_BENCH_LIVE_RENDERERS  renderers of the live-frame benchmark, default "software opengl"
 set -uo pipefail
 
 BUILD=${1:?usage: tools/bench_table.sh <build dir>}
@@ -22,32 +26,43 @@ if [ -n "${NOMCAST_BENCH_PIN:-}" ]; then
         echo "bench_table: taskset not found; running unpinned" >&2
 fi
 
+LIVE_RENDERERS=${NOMCAST_BENCH_LIVE_RENDERERS:-software opengl}
+BASELINE=${NOMCAST_BENCH_BASELINE:-}
+ROUNDS=${NOMCAST_BENCH_ROUNDS:-5}
+
 # Goals we hold the engine to. Figures without one show "-".
 declare -A GOAL=(
     [presentation_update]="<= 0.3"
     [presentation_ratio]="<= 1.3"
+    [live_update]="<= 0.2"
+    [live_software]="<= 12"
+    [live_opengl]="<= 4"
+    [scene_vs_baseline]="<= 0.4"
 )
 
 # --- running ------------------------------------------------------------------------------------
 
-run_bench() { # <name>: bench_<name> -> $WORK/<name>.json (or a marker file saying why not)
-    local exe="$BUILD/bench/bench_$1"
+run_bench() { # <name> [<tag> [VAR=value ...]]: bench_<name> -> $WORK/<tag>.json (or a marker)
+    local name=$1 tag=${2:-$1}
+    shift $(($# < 2 ? $# : 2))
+    local exe="$BUILD/bench/bench_$name"
     if [ ! -x "$exe" ]; then
-        echo "not built" >"$WORK/$1.status"
+        echo "not built" >"$WORK/$tag.status"
         return
     fi
-    echo "bench_table: running bench_$1" >&2
-    if (cd "$BUILD/bench" && timeout 1800 "${PIN[@]}" "$exe" --benchmark_format=json \
-        --benchmark_out="$WORK/$1.json" --benchmark_out_format=json >/dev/null 2>"$WORK/$1.log"); then
-        echo ok >"$WORK/$1.status"
+    echo "bench_table: running bench_$name${*:+ ($*)}" >&2
+    if (cd "$BUILD/bench" && timeout 1800 env "$@" "${PIN[@]}" "$exe" --benchmark_format=json \
+        --benchmark_out="$WORK/$tag.json" --benchmark_out_format=json >/dev/null \
+        2>"$WORK/$tag.log"); then
+        echo ok >"$WORK/$tag.status"
     else
-        echo failed >"$WORK/$1.status"
+        echo failed >"$WORK/$tag.status"
     fi
 }
 
-run_scene() { # <scene> <mode>: nomcast --bench-scene -> $WORK/scene-<scene>-<mode>.txt
-    local scene=$1 mode=$2 renderer=${2#*-} out="$WORK/scene-$1-$2"
-    local exe="$BUILD/app/nomcast"
+run_scene() { # <scene> <mode> [<build dir> <tag>]: nomcast --bench-scene -> $WORK/<tag>.txt
+    local scene=$1 mode=$2 renderer=${2#*-} out="$WORK/${4:-scene-$1-$2}"
+    local exe="${3:-$BUILD}/app/nomcast"
     if [ ! -x "$exe" ]; then
         echo "not built" >"$out.status"
         return
@@ -146,8 +161,11 @@ row() { # <figure> <goal key or -> <value> [unit]
     printf '%-46s %-10s %-16s %s\n' "$1" "$goal" "$value" "$verdict"
 }
 
-KNOWN="SaveData Tween Skeleton Presentation"
-for name in $KNOWN; do run_bench "$name"; done
+KNOWN="SaveData Tween Skeleton Presentation LiveFrame"
+for name in SaveData Tween Skeleton Presentation; do run_bench "$name"; done
+for r in $LIVE_RENDERERS; do
+    run_bench LiveFrame "LiveFrame-$r" NOMCAST_BENCH_RENDERER="$r"
+done
 for exe in "$BUILD"/bench/bench_*; do
     name=${exe##*/bench_}
     [ -x "$exe" ] && [[ " $KNOWN " != *" $name "* ]] && run_bench "$name"
@@ -155,6 +173,29 @@ done
 for scene in A B; do
     for mode in $MODES; do run_scene "$scene" "$mode"; done
 done
+# Against an earlier build: the two in turn, so both see the same load; a ratio per round.
+declare -A RATIO_AVG RATIO_P95
+if [ -n "$BASELINE" ]; then
+    BASELINE=$(cd "$BASELINE" && pwd) || exit 2
+    for scene in A B; do
+        avg=() p95=()
+        for ((i = 0; i < ROUNDS; i++)); do
+            run_scene "$scene" window-opengl "$BASELINE" "base-$scene"
+            run_scene "$scene" window-opengl "$BUILD" "ours-$scene"
+            b=$(cat "$WORK/base-$scene.txt" 2>/dev/null) o=$(cat "$WORK/ours-$scene.txt" 2>/dev/null)
+            ba=$(grep -o 'avg_ms=[0-9.]*' <<<"$b" | cut -d= -f2)
+            oa=$(grep -o 'avg_ms=[0-9.]*' <<<"$o" | cut -d= -f2)
+            bp=$(grep -o 'p95_ms=[0-9.]*' <<<"$b" | cut -d= -f2)
+            op=$(grep -o 'p95_ms=[0-9.]*' <<<"$o" | cut -d= -f2)
+            [ -n "$ba" ] && [ -n "$oa" ] && avg+=("$(awk -v o="$oa" -v b="$ba" 'BEGIN { print o / b }')")
+            [ -n "$bp" ] && [ -n "$op" ] && p95+=("$(awk -v o="$op" -v b="$bp" 'BEGIN { print o / b }')")
+        done
+        median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END {
+            if (NR == 0) print "failed"; else printf "%.3g", NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+        RATIO_AVG[$scene]=$(median "${avg[@]}")
+        RATIO_P95[$scene]=$(median "${p95[@]}")
+    done
+fi
 
 echo
 echo "Nomcast benchmarks ($(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores${NOMCAST_BENCH_PIN:+, pinned to $NOMCAST_BENCH_PIN})"
@@ -172,6 +213,17 @@ row "presentation render (Render), median" - \
 row "presentation bare SDL loop, median" - "$(bench_ms Presentation BM_PresentationFrame bare_ms)" ms
 row "presentation render / bare loop" presentation_ratio \
     "$(bench_plain Presentation BM_PresentationFrame render_vs_bare)"
+for r in $LIVE_RENDERERS; do
+    for session in cooking canteen supermarket blindbag travel; do
+        prefix="BM_LiveFrame/$session"
+        row "live frame $session ($r), update" live_update \
+            "$(bench_ms "LiveFrame-$r" "$prefix" update_ms)" ms
+        row "live frame $session ($r), frame avg" "live_$r" \
+            "$(bench_ms "LiveFrame-$r" "$prefix" frame_avg_ms)" ms
+        row "live frame $session ($r), frame p95" - \
+            "$(bench_ms "LiveFrame-$r" "$prefix" frame_p95_ms)" ms
+    done
+done
 for scene in A B; do
     for mode in $MODES; do
         row "scene $scene ($mode), frame avg" - "$(scene_field "$scene" "$mode" avg_ms)" ms
@@ -179,12 +231,18 @@ for scene in A B; do
         row "scene $scene ($mode), first frame" - "$(scene_field "$scene" "$mode" first_frame_ms)" ms
     done
 done
+if [ -n "$BASELINE" ]; then
+    for scene in A B; do
+        row "scene $scene (window-opengl) / baseline, avg" scene_vs_baseline "${RATIO_AVG[$scene]}"
+        row "scene $scene (window-opengl) / baseline, p95" - "${RATIO_P95[$scene]}"
+    done
+fi
 # Benchmarks this table does not know by name still show up, with their time per iteration.
 for json in "$WORK"/*.json; do
     [ -f "$json" ] || continue
     name=${json##*/}
     name=${name%.json}
-    [[ " $KNOWN " == *" $name "* ]] && continue
+    [[ " $KNOWN " == *" ${name%%-*} "* ]] && continue
     awk '/^ *"name":/ { n = $0; sub(/^ *"name": *"/, "", n); sub(/".*/, "", n) }
          /"real_time":/ { v = $0; sub(/.*": */, "", v); sub(/,$/, "", v) }
          /"time_unit":/ { u = $0; sub(/.*": *"/, "", u); sub(/".*/, "", u)

@@ -2,10 +2,12 @@
 //   A, a casual frame: 300 spinning pictures, 20 score labels that change every frame, 50 tweens.
 //   B, sprite stress: 2000 pictures moving and bouncing off the edges.
 // A 720x1280 window (or headless target) with vsync off and no frame cap, seeded. After 60
-// warm-up frames, 600 frames are measured from the intervals between frame starts; the scene
-// prints them and the time from process start to the first presented frame, then exits.
-// Sprite i shows bench texture i mod 4, so textures alternate in draw order (the worst case for
-// batching). Positions below are window pixels (y down), mapped into canvas units.
+// warm-up frames, 600 frames are measured from the intervals between frame starts, each frame
+// waited for until drawn (GPU renderers queue their work); the scene prints the average, p50,
+// p95 and worst of them and the time from process start to the first presented frame, then exits.
+// Sprite i shows bench picture i mod 4, so pictures alternate in draw order; like all game art
+// they sit on one atlas page, so the batcher still draws them in one go. Positions below are window
+// pixels (y down), mapped into canvas units.
 #include "app/App.h"
 #include "app/ProcessStart.h"
 #include "engine/core/AssetStore.h"
@@ -16,6 +18,7 @@
 #include "engine/sdl/EngineBoot.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "engine/tween/TweenVerbs.h"
+#include "engine/ui/Atlas.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Runtime.h"
 #include "engine/ui/Text.h"
@@ -97,23 +100,27 @@ private:
     }
 };
 
-// The four generated pictures as sprites of 64x64 window pixels each.
+// The four generated pictures as sprites of 64x64 window pixels each, from the bench atlas (the
+// game's atlas pipeline packs them onto one page, so a scene is one texture). The atlas lives as
+// long as the scene.
+std::unique_ptr<Atlas> g_atlas;
+
 std::vector<std::shared_ptr<const Sprite>> LoadTextures(const PixelMap& map) {
     std::vector<std::shared_ptr<const Sprite>> out;
     Platform* platform = EngineBoot::GetPlatform();
-    RenderBackend* renderer = platform ? platform->Renderer() : nullptr;
+    if (!platform || !platform->Renderer()) return {};
+    g_atlas = std::make_unique<Atlas>(*platform);
+    if (!g_atlas->Load("benchatlas/atlas.json")) {
+        Log::Error("The bench atlas is missing: build the benchtex_assets target");
+        return {};
+    }
     for (const char* name : kTextures) {
-        std::string path = AssetStore::Resolve(std::string("benchtex/") + name + ".png");
-        Image image;
-        if (!renderer || path.empty() || !platform->DecodeImage(path, image)) {
-            Log::Error("Bench texture {0} is missing: build the benchtex_assets target", name);
+        std::shared_ptr<Sprite> sprite = g_atlas->MakeSprite(name);
+        if (!sprite || sprite->texture == 0) {
+            Log::Error("Bench texture {0} is not in the bench atlas", name);
             return {};
         }
-        auto sprite = std::make_shared<Sprite>();
-        sprite->name = name;
-        sprite->texture = renderer->CreateTexture(image, true); // filtered; SDL makes no mipmaps
         sprite->size = Vec2{kTextureSize, kTextureSize} * map.unitsPerPixel;
-        if (sprite->texture == 0) return {};
         out.push_back(std::move(sprite));
     }
     return out;
@@ -243,6 +250,7 @@ int RunBenchScene(const AppOptions& o) {
     Log::SetPrintLevel(LogLevel::Warning); // stdout carries only the figures
     if (!Boot(o)) return 1;
     if (!BuildScene(*setup)) {
+        g_atlas.reset();
         EngineBoot::Stop();
         return 1;
     }
@@ -253,6 +261,8 @@ int RunBenchScene(const AppOptions& o) {
         if (f >= kWarmup) starts.push_back(platform->WallSeconds());
         if (f == kWarmup + kMeasured) break; // only the start of this frame was needed
         Runtime::Frame();
+        // A GPU renderer queues the frame: it counts once drawn (the first one, once shown).
+        if (RenderBackend* rb = platform->Renderer()) rb->Finish();
         if (f == 0) firstFrameMs = MsSinceProcessStart();
         if (f >= kWarmup) {
             updateMs.push_back(Runtime::LastUpdateMs());
@@ -278,6 +288,7 @@ int RunBenchScene(const AppOptions& o) {
         FileSystem::CreateDirectories(o.shots);
         Runtime::SavePng(FileSystem::Join(o.shots, ShotName(o.benchScene, o)));
     }
+    g_atlas.reset(); // its page goes while the renderer is there
     EngineBoot::Stop();
     return intervals.size() == size_t(kMeasured) ? 0 : 1;
 }

@@ -47,6 +47,25 @@ public:
     // Reads the frame drawn so far (call before Present).
     virtual bool ReadPixels(Image& out) = 0;
     virtual void Present() = 0;
+    // Waits until everything submitted so far is drawn (GPU renderers queue their work).
+    virtual void Finish() {}
+
+    // Static layers: pictures drawn once into an offscreen layer and copied onto each frame
+    // after. A backend without them (the default) is drawn to directly.
+    virtual bool SupportsLayers() const { return false; }
+    // What follows (SetClip, DrawGeometry) draws into `layer`, cleared to transparent, which
+    // covers `area` of the viewport (clamped to it) and takes coordinates relative to the area's
+    // top-left corner. A layer of 0, or of another size, is made anew and `layer` set. False: it
+    // cannot (nothing is drawn into it then).
+    virtual bool BeginLayer(TextureId& /*layer*/, const RectI& /*area*/) { return false; }
+    // Back to the frame, with the clip it had.
+    virtual void EndLayer(TextureId /*layer*/) {}
+    // Blends the layer's picture onto its area of the frame, under the current clip. Where the
+    // picture is see-through, the frame comes out as if its pieces had been drawn there
+    // directly (within rounding).
+    virtual void DrawLayer(TextureId /*layer*/) {}
+    // Counts the changes to a texture's pixels, so a layer drawn from it knows it is stale.
+    virtual uint64_t TextureVersion(TextureId /*id*/) const { return 0; }
 };
 
 struct GlyphBitmap {

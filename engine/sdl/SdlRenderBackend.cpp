@@ -4,17 +4,31 @@
 #include "engine/sdl/SdlConvert.h"
 
 #include <algorithm>
+#include <string>
 
 namespace engine {
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer) : renderer_(renderer) {
     // Untextured geometry uses the draw blend mode, so it must blend like textures do.
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_, &info);
+    const std::string name = info.name ? info.name : "";
+    targetsSupported_ = SDL_RenderTargetSupported(renderer_) == SDL_TRUE;
+    layersOn_ = targetsSupported_ && name == "software";
+    if (name.rfind("opengl", 0) == 0)
+        glFinish_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
     for (auto& [id, texture] : textures_)
         SDL_DestroyTexture(texture);
+    for (auto& [id, layer] : layers_)
+        FreeLayer(layer);
+}
+
+void SdlRenderBackend::SetLayers(bool on) {
+    layersOn_ = on && targetsSupported_;
 }
 
 void SdlRenderBackend::SetViewport(const RectI& viewport, int outputW, int outputH) {
@@ -77,9 +91,22 @@ void SdlRenderBackend::UpdateTexture(TextureId id, int x, int y, const Image& pa
     if (texture == batchTexture_) Flush(); // pending quads must sample the old pixels
     SDL_Rect r{x, y, part.width, part.height};
     SDL_UpdateTexture(texture, &r, part.rgba.data(), part.width * 4);
+    ++versions_[id];
+}
+
+uint64_t SdlRenderBackend::TextureVersion(TextureId id) const {
+    auto it = versions_.find(id);
+    return it == versions_.end() ? 0 : it->second;
 }
 
 void SdlRenderBackend::DestroyTexture(TextureId id) {
+    if (auto layer = layers_.find(id); layer != layers_.end()) {
+        Flush();
+        FreeLayer(layer->second);
+        layers_.erase(layer);
+        return;
+    }
+    versions_.erase(id);
     auto it = textures_.find(id);
     if (it == textures_.end()) return;
     if (it->second == batchTexture_) Flush();
@@ -199,6 +226,112 @@ bool SdlRenderBackend::ReadPixels(Image& out) {
 void SdlRenderBackend::Present() {
     Flush();
     SDL_RenderPresent(renderer_);
+}
+
+void SdlRenderBackend::Finish() {
+    Flush();
+    SDL_RenderFlush(renderer_);
+    if (glFinish_) glFinish_();
+}
+
+void SdlRenderBackend::FreeLayer(Layer& layer) {
+    if (layer.target) SDL_DestroyTexture(layer.target);
+    if (layer.picture) SDL_DestroyTexture(layer.picture);
+    layer = {};
+}
+
+bool SdlRenderBackend::BeginLayer(TextureId& id, const RectI& area) {
+    const SDL_Rect a = ClampClip(area, viewport_.w, viewport_.h);
+    if (!layersOn_ || drawingLayer_ != 0 || SDL_RectEmpty(&a)) return false;
+    Flush();
+    auto it = layers_.find(id);
+    if (it != layers_.end() && (it->second.area.w != a.w || it->second.area.h != a.h)) {
+        FreeLayer(it->second);
+        layers_.erase(it);
+        it = layers_.end();
+    }
+    if (it == layers_.end()) {
+        Layer layer;
+        layer.picture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                          SDL_TEXTUREACCESS_STATIC, a.w, a.h);
+        if (!layer.picture) {
+            Log::Error("Static layer {0}x{1} failed: {2}", a.w, a.h, SDL_GetError());
+            return false;
+        }
+        SDL_SetTextureScaleMode(layer.picture, SDL_ScaleModeNearest);
+        id = nextId_++;
+        it = layers_.emplace(id, layer).first;
+    }
+    Layer& layer = it->second;
+    layer.area = a;
+    // The target lives only while the picture is redrawn: a layer then costs its picture alone.
+    layer.target =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, a.w, a.h);
+    if (!layer.target || SDL_SetRenderTarget(renderer_, layer.target) != 0) {
+        Log::Error("Static layer: cannot draw into it: {0}", SDL_GetError());
+        FreeLayer(layer);
+        layers_.erase(it);
+        return false;
+    }
+    // A new target has no clip; the frame's comes back in EndLayer.
+    frameClipOn_ = clipOn_, frameClipEmpty_ = clipEmpty_, frameClip_ = clip_;
+    clipOn_ = clipEmpty_ = false;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    drawingLayer_ = id;
+    return true;
+}
+
+void SdlRenderBackend::EndLayer(TextureId id) {
+    auto it = layers_.find(id);
+    if (drawingLayer_ == 0 || drawingLayer_ != id || it == layers_.end()) return;
+    Flush();
+    Layer& layer = it->second;
+    const SDL_Rect& a = layer.area;
+    // Blending into a transparent target leaves colour times alpha (and the alpha it covers):
+    // divide it back out, so the copy's own blending applies alpha once.
+    readback_.resize(size_t(a.w) * size_t(a.h) * 4);
+    bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, readback_.data(),
+                                     a.w * 4) == 0;
+    if (!read) {
+        Log::Error("Static layer read-back failed: {0}", SDL_GetError());
+        std::fill(readback_.begin(), readback_.end(), uint8_t{0});
+    }
+    bool opaque = read;
+    for (size_t i = 0; i < readback_.size(); i += 4) {
+        uint8_t* p = &readback_[i]; // B, G, R, A in memory
+        const unsigned alpha = p[3];
+        if (alpha == 255) continue;
+        opaque = false;
+        for (int c = 0; c < 3; ++c)
+            p[c] = alpha == 0 ? 0 : uint8_t(std::min(255u, (p[c] * 255u + alpha / 2) / alpha));
+    }
+    layer.opaque = opaque;
+    SDL_UpdateTexture(layer.picture, nullptr, readback_.data(), a.w * 4);
+    SDL_SetTextureBlendMode(layer.picture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_DestroyTexture(layer.target);
+    layer.target = nullptr;
+    drawingLayer_ = 0;
+    SDL_Rect vp{viewport_.x, viewport_.y, viewport_.w, viewport_.h};
+    SDL_RenderSetViewport(renderer_, &vp);
+    clipOn_ = frameClipOn_, clipEmpty_ = frameClipEmpty_, clip_ = frameClip_;
+    SDL_RenderSetClipRect(renderer_, clipOn_ && !clipEmpty_ ? &clip_ : nullptr);
+}
+
+void SdlRenderBackend::DrawLayer(TextureId id) {
+    ++stats_.drawCalls;
+    auto it = layers_.find(id);
+    if (it == layers_.end() || drawingLayer_ != 0 || clipEmpty_ || SDL_RectEmpty(&it->second.area))
+        return;
+    Flush();
+    const SDL_Rect& a = it->second.area;
+    const SDL_Rect whole{0, 0, a.w, a.h};
+    ++stats_.submittedCalls;
+    stats_.triangles += 2;
+    if (SDL_RenderCopy(renderer_, it->second.picture, &whole, &a) != 0)
+        Log::Error("Static layer copy failed: {0}", SDL_GetError());
 }
 
 } // namespace engine

@@ -1,6 +1,10 @@
 #pragma once
 // RenderBackend on SDL_Renderer. Textures are RGBA8 straight alpha, blended. Consecutive draws
 // with the same texture and clip are merged into one SDL_RenderGeometry call (see SetBatching).
+// Static layers are render-target textures, read back once per redraw and turned from the
+// premultiplied colour blending leaves in them back to straight alpha, so copying them blends
+// as drawing their pieces would. They are on by default for the software renderer, which is
+// bound by filling pixels; GPU renderers draw static pictures directly.
 #include "engine/core/Platform.h"
 
 #include <SDL.h>
@@ -27,6 +31,9 @@ public:
     // Merging on (the default) or one SDL_RenderGeometry per DrawGeometry call.
     void SetBatching(bool on);
     bool Batching() const { return batching_; }
+    // Static layers on or off (only renderers with render targets can have them).
+    void SetLayers(bool on);
+    size_t LayerCount() const { return layers_.size(); }
 
     struct FrameStats {
         int drawCalls = 0;      // DrawGeometry calls received since BeginFrame
@@ -54,8 +61,21 @@ public:
                       const int* indices, int indexCount) override;
     bool ReadPixels(Image& out) override;
     void Present() override;
+    void Finish() override;
+    bool SupportsLayers() const override { return layersOn_; }
+    bool BeginLayer(TextureId& layer, const RectI& area) override;
+    void EndLayer(TextureId layer) override;
+    void DrawLayer(TextureId layer) override;
+    uint64_t TextureVersion(TextureId id) const override;
 
 private:
+    struct Layer {
+        SDL_Texture* target = nullptr;  // drawn into (premultiplied colour), while redrawn
+        SDL_Texture* picture = nullptr; // copied onto frames: straight alpha
+        SDL_Rect area{};                // viewport pixels
+        bool opaque = false;
+    };
+    void FreeLayer(Layer& layer);
     bool ResolveTexture(TextureId id, SDL_Texture*& out);
     void Submit(SDL_Texture* texture, const SDL_Vertex* v, int n, const int* idx, int ni);
     void Flush();
@@ -68,6 +88,14 @@ private:
     FrameStats stats_;
 
     std::unordered_map<TextureId, SDL_Texture*> textures_;
+    std::unordered_map<TextureId, uint64_t> versions_; // UpdateTexture calls per texture
+    std::unordered_map<TextureId, Layer> layers_;
+    bool targetsSupported_ = false, layersOn_ = false;
+    TextureId drawingLayer_ = 0;
+    bool frameClipOn_ = false, frameClipEmpty_ = false; // the frame's clip while in a layer
+    SDL_Rect frameClip_{};
+    std::vector<uint8_t> readback_;
+    void (*glFinish_)() = nullptr;                  // the GL renderers' wait
     std::unordered_set<TextureId> reportedMissing_; // log an unknown id once, not every frame
     TextureId nextId_ = 1;
 

@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/StaticLayer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -84,12 +85,15 @@ void DrawSubtree(GameObject* go, DrawContext& ctx, const Mat3& parentWorld, floa
     auto* rt = RectOf(go);
     Mat3 world = rt ? parentWorld * rt->LocalMatrix() : parentWorld;
     bool masked = false;
+    StaticLayer* layer = nullptr;
     for (auto& c : go->Components()) {
         Component* comp = c.get();
         if (!comp->Enabled() || comp->IsDestroyed()) continue;
         if (auto* cg = dynamic_cast<CanvasGroup*>(comp)) alpha *= cg->Alpha();
+        if (auto* s = dynamic_cast<StaticLayer*>(comp)) layer = s;
     }
     if (alpha <= 0.0f) return;
+    bool inLayer = layer && ctx.BeginLayer(layer->Id());
     for (auto& c : go->Components()) {
         Component* comp = c.get();
         if (!comp->Enabled() || comp->IsDestroyed()) continue;
@@ -105,8 +109,13 @@ void DrawSubtree(GameObject* go, DrawContext& ctx, const Mat3& parentWorld, floa
             masked = true;
         }
     }
+    if (inLayer && !layer->IncludesChildren()) {
+        ctx.EndLayer();
+        inLayer = false;
+    }
     for (size_t i = 0; i < go->ChildCount(); ++i)
         DrawSubtree(go->Child(i), ctx, world, alpha);
+    if (inLayer) ctx.EndLayer();
     if (masked) ctx.PopClip();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 
@@ -16,11 +17,153 @@ void DrawContext::Begin(RenderBackend* backend, float scale, float canvasHeight)
     clipDirty_ = true;
     appliedClip_ = false;
     stats_ = {};
+    layerRedraws_ = 0;
+    layer_ = nullptr;
+    ++frame_;
+    if (backend != layersBackend_) {
+        layers_.clear(); // their pictures belonged to another backend (it frees its own)
+        layersBackend_ = backend;
+    }
 }
 
 void DrawContext::End() {
     Flush();
     if (backend_) backend_->SetClip(nullptr);
+    // Pictures of layers that were not drawn this frame (their screen is hidden) go.
+    for (auto it = layers_.begin(); it != layers_.end();) {
+        if (it->second.seen) {
+            it->second.seen = false;
+            ++it;
+            continue;
+        }
+        if (backend_ && it->second.texture) backend_->DestroyTexture(it->second.texture);
+        it = layers_.erase(it);
+    }
+}
+
+void DrawContext::ReleaseLayers(RenderBackend* backend) {
+    for (auto& [id, layer] : layers_)
+        if (backend && backend == layersBackend_ && layer.texture)
+            backend->DestroyTexture(layer.texture);
+    layers_.clear();
+    layersBackend_ = nullptr;
+}
+
+bool DrawContext::BeginLayer(uint64_t id) {
+    if (!backend_ || !backend_->SupportsLayers() || layer_) return false;
+    auto it = layers_.find(id);
+    if (it != layers_.end()) it->second.seen = true; // kept while drawn, cached or not
+    if (!layerCaching_ || record_ || clipEmpty_) return false;
+    if (it != layers_.end() && frame_ < it->second.restUntil) return false;
+    Flush(); // what came before is drawn before the layer's picture
+    layer_ = &layers_[id];
+    layer_->seen = true;
+    collected_.clear();
+    clipDirty_ = true; // the layer's batches note the clip they are drawn with
+    return true;
+}
+
+bool DrawContext::SameBatches(const std::vector<Batch>& a, const std::vector<Batch>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        const Batch &x = a[i], &y = b[i];
+        if (x.texture != y.texture || x.clipped != y.clipped || (x.clipped && x.clip != y.clip) ||
+            x.vertices.size() != y.vertices.size() || x.indices != y.indices)
+            return false;
+        // Bit for bit: a vertex that moved by any amount changes the picture.
+        if (!x.vertices.empty() && std::memcmp(x.vertices.data(), y.vertices.data(),
+                                               x.vertices.size() * sizeof(Vertex)) != 0)
+            return false;
+    }
+    return true;
+}
+
+void DrawContext::Versions(const std::vector<Batch>& batches,
+                           std::vector<std::pair<TextureId, uint64_t>>& out) const {
+    out.clear();
+    for (const Batch& b : batches)
+        if (b.texture != 0) out.emplace_back(b.texture, 0);
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    for (auto& [texture, version] : out)
+        version = backend_->TextureVersion(texture);
+}
+
+void DrawContext::EndLayer() {
+    if (!layer_) return;
+    Flush(); // the rest of the layer's pieces into collected_
+    LayerCache& layer = *layer_;
+    layer_ = nullptr;
+    ++layer.uses;
+    clipDirty_ = true;
+    ApplyClip(); // the frame's clip, as it was at BeginLayer
+    Versions(collected_, collectedVersions_);
+    if (!layer.valid || !SameBatches(collected_, layer.drawnFrom) ||
+        collectedVersions_ != layer.versions) {
+        // The pixels the pieces cover, a pixel of margin for filtering.
+        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+        for (const Batch& b : collected_) {
+            for (const Vertex& v : b.vertices) {
+                x0 = std::min(x0, v.pos.x), y0 = std::min(y0, v.pos.y);
+                x1 = std::max(x1, v.pos.x), y1 = std::max(y1, v.pos.y);
+            }
+        }
+        layer.area = {};
+        const Vec2 vp = backend_->ViewportSize();
+        if (x1 >= x0) {
+            const int ix = std::max(static_cast<int>(std::floor(x0)) - 1, 0);
+            const int iy = std::max(static_cast<int>(std::floor(y0)) - 1, 0);
+            const int ex = std::min(static_cast<int>(std::ceil(x1)) + 1, static_cast<int>(vp.x));
+            const int ey = std::min(static_cast<int>(std::ceil(y1)) + 1, static_cast<int>(vp.y));
+            if (ex > ix && ey > iy) layer.area = {ix, iy, ex - ix, ey - iy};
+        }
+        // A layer redrawn on frame after frame is not still: it is drawn directly for a while.
+        layer.redrawRun = layer.redrawnAt + 1 == layer.uses ? layer.redrawRun + 1 : 1;
+        layer.redrawnAt = layer.uses;
+        const bool restless = layer.redrawRun >= kRestlessFrames;
+        if (restless) {
+            layer.restUntil = frame_ + kRestFrames;
+            layer.redrawRun = 0;
+            if (layer.texture) backend_->DestroyTexture(layer.texture);
+            layer.texture = 0;
+        }
+        layer.valid =
+            !restless && layer.area.w > 0 && backend_->BeginLayer(layer.texture, layer.area);
+        if (layer.valid) {
+            // The layer holds its area alone: its pieces move by the area's corner.
+            const Vec2 corner{static_cast<float>(layer.area.x), static_cast<float>(layer.area.y)};
+            for (const Batch& b : collected_) {
+                RectI clip = b.clip;
+                clip.x -= static_cast<int>(corner.x), clip.y -= static_cast<int>(corner.y);
+                backend_->SetClip(b.clipped ? &clip : nullptr);
+                shifted_.assign(b.vertices.begin(), b.vertices.end());
+                for (Vertex& v : shifted_)
+                    v.pos = v.pos - corner;
+                backend_->DrawGeometry(b.texture, shifted_.data(),
+                                       static_cast<int>(shifted_.size()), b.indices.data(),
+                                       static_cast<int>(b.indices.size()));
+            }
+            backend_->EndLayer(layer.texture);
+            ++layerRedraws_;
+            layer.drawnFrom.swap(collected_);
+            layer.versions.swap(collectedVersions_);
+        } else {
+            // No picture: the pieces go straight onto the frame, each with its clip.
+            for (const Batch& b : collected_) {
+                backend_->SetClip(b.clipped ? &b.clip : nullptr);
+                appliedClip_ = b.clipped, appliedRect_ = b.clip;
+                Submit(b.texture, b.vertices, b.indices);
+            }
+            clipDirty_ = true;
+            ApplyClip();
+            return;
+        }
+    }
+    if (layer.area.w <= 0 || layer.area.h <= 0) return;
+    stats_.drawCalls++;
+    stats_.triangles += 2;
+    stats_.vertices += 4;
+    backend_->DrawLayer(layer.texture);
 }
 
 void DrawContext::Need(TextureId) {
@@ -74,26 +217,33 @@ void DrawContext::ApplyClip() {
                         static_cast<int>(std::ceil(r.w * scale_)),
                         static_cast<int>(std::ceil(r.h * scale_))};
     }
-    if (!backend_) return;
+    if (!backend_ || layer_) return; // a layer's batches take their clip along
     backend_->SetClip(appliedClip_ ? &appliedRect_ : nullptr);
 }
 
 void DrawContext::Flush() {
-    for (size_t k = 0; k < pendingCount_; ++k)
-        Submit(pending_[k]);
+    for (size_t k = 0; k < pendingCount_; ++k) {
+        const Pending& b = pending_[k];
+        if (b.vertices.empty() || b.indices.empty()) continue;
+        if (layer_)
+            collected_.push_back({b.texture, appliedClip_, appliedRect_, b.vertices, b.indices});
+        else
+            Submit(b.texture, b.vertices, b.indices);
+    }
     pendingCount_ = 0;
     current_ = nullptr;
 }
 
-void DrawContext::Submit(const Pending& b) {
-    if (b.vertices.empty() || b.indices.empty()) return;
+void DrawContext::Submit(TextureId texture, const std::vector<Vertex>& vertices,
+                         const std::vector<int>& indices) {
+    if (vertices.empty() || indices.empty()) return;
     stats_.drawCalls++;
-    stats_.triangles += static_cast<int>(b.indices.size() / 3);
-    stats_.vertices += static_cast<int>(b.vertices.size());
-    if (record_) record_->push_back({b.texture, appliedClip_, appliedRect_, b.vertices, b.indices});
+    stats_.triangles += static_cast<int>(indices.size() / 3);
+    stats_.vertices += static_cast<int>(vertices.size());
+    if (record_) record_->push_back({texture, appliedClip_, appliedRect_, vertices, indices});
     if (backend_)
-        backend_->DrawGeometry(b.texture, b.vertices.data(), static_cast<int>(b.vertices.size()),
-                               b.indices.data(), static_cast<int>(b.indices.size()));
+        backend_->DrawGeometry(texture, vertices.data(), static_cast<int>(vertices.size()),
+                               indices.data(), static_cast<int>(indices.size()));
 }
 
 void DrawContext::AddQuad(TextureId texture, const Vec2 corners[4], const Vec2 uvs[4],

@@ -3,8 +3,15 @@
 // viewport pixels (y down) and merged into draw calls by texture and clip. Within one clip, a
 // piece may join an earlier batch of its texture when nothing drawn since then overlaps it (so
 // the picture is the same pixel for pixel); otherwise it starts a new batch in draw order.
+//
+// Static layers (see StaticLayer): what is drawn between BeginLayer and EndLayer is collected
+// instead of drawn. When it is exactly what the layer's picture was drawn from last time (the
+// same geometry, textures, pixels of those textures and clips), the picture is copied; otherwise
+// it is redrawn first. So the layer is invalidated by any change in it, with nothing to notify.
 #include "engine/core/Platform.h"
 
+#include <cstdint>
+#include <map>
 #include <vector>
 
 namespace engine {
@@ -56,7 +63,40 @@ public:
     // Off: one batch per run of the same texture, in draw order (the reference for tests).
     void SetReorder(bool on) { reorder_ = on; }
 
+    // A static layer's subtree, drawn between these two; `layer` names it for the frames after
+    // (StaticLayer::Id). False when it is to be drawn as usual: no layers on this backend,
+    // caching off, recording, inside another layer, or nothing visible. Call EndLayer only after
+    // a true.
+    bool BeginLayer(uint64_t layer);
+    void EndLayer();
+    // Off: static layers are drawn like everything else (the reference for tests).
+    void SetLayerCaching(bool on) { layerCaching_ = on; }
+    // Forgets every layer's picture, freeing it when `backend` (still alive) holds it: the
+    // backend is going away.
+    void ReleaseLayers(RenderBackend* backend);
+    // Layer pictures drawn (not copied) since Begin.
+    int LayerRedraws() const { return layerRedraws_; }
+    // A layer that had to be redrawn on this many of its frames in a row (frames drawn without
+    // caching, such as recorded ones, do not count) is drawn directly for the next kRestFrames
+    // frames: redrawing and copying it would cost more than drawing it.
+    static constexpr int kRestlessFrames = 3;
+    static constexpr uint64_t kRestFrames = 60;
+
 private:
+    struct LayerCache {
+        TextureId texture = 0;
+        std::vector<Batch> drawnFrom;
+        std::vector<std::pair<TextureId, uint64_t>> versions;
+        RectI area;
+        bool valid = false, seen = false;
+        uint64_t uses = 0;      // frames it was drawn on with caching
+        uint64_t redrawnAt = 0; // the use it was last redrawn on
+        uint64_t restUntil = 0; // the frame it may be cached again
+        int redrawRun = 0;      // uses in a row it was redrawn on
+    };
+    static bool SameBatches(const std::vector<Batch>& a, const std::vector<Batch>& b);
+    void Versions(const std::vector<Batch>& batches,
+                  std::vector<std::pair<TextureId, uint64_t>>& out) const;
     struct Pending {
         TextureId texture = 0;
         std::vector<Vertex> vertices;
@@ -68,7 +108,8 @@ private:
     void ApplyClip();
     // Picks (or opens) the batch that geometry with these pixel bounds joins: current_.
     void Target(TextureId texture, float x0, float y0, float x1, float y1);
-    void Submit(const Pending& batch);
+    void Submit(TextureId texture, const std::vector<Vertex>& vertices,
+                const std::vector<int>& indices);
 
     RenderBackend* backend_ = nullptr;
     float scale_ = 1, canvasHeight_ = 1920;
@@ -84,6 +125,16 @@ private:
     RectI appliedRect_;
     Stats stats_;
     std::vector<Batch>* record_ = nullptr;
+
+    bool layerCaching_ = true;
+    std::map<uint64_t, LayerCache> layers_;
+    RenderBackend* layersBackend_ = nullptr; // the backend the pictures live in
+    LayerCache* layer_ = nullptr;            // the layer being collected
+    std::vector<Batch> collected_;
+    std::vector<std::pair<TextureId, uint64_t>> collectedVersions_;
+    std::vector<Vertex> shifted_;
+    int layerRedraws_ = 0;
+    uint64_t frame_ = 0;
 };
 
 } // namespace engine

@@ -45,6 +45,8 @@ void Runtime::Init(Platform* platform, const RuntimeOptions& options) {
 
 void Runtime::Shutdown() {
     auto& r = R();
+    // Layer pictures live in the renderer, which goes next.
+    r.ctx.ReleaseLayers(r.platform ? r.platform->Renderer() : nullptr);
     Time::SetDateSource(nullptr);
     r.platform = nullptr;
 }

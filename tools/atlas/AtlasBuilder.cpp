@@ -74,18 +74,36 @@ size_t AddSprite(Work& w, const std::string& group, const SvgPicture& from, Imag
     return w.sprites.size() - 1;
 }
 
+// A PNG source is taken as drawn: its pixels are the sprite's, its size in reference units is its
+// pixel size over the scale (generated pictures, such as the bench scenes', come this way).
+bool ReadPngPicture(const std::string& path, float scale, SvgPicture& out, std::string& error) {
+    if (!ReadPng(path, out.image)) {
+        error = "not a readable PNG";
+        return false;
+    }
+    out.refWidth = static_cast<float>(out.image.width) / scale;
+    out.refHeight = static_cast<float>(out.image.height) / scale;
+    return true;
+}
+
 bool LoadSources(const BuildOptions& o, Work& w, std::string& error) {
-    for (auto& rel : ListFiles(o.sourceDir, ".svg")) {
+    auto files = ListFiles(o.sourceDir, ".svg");
+    auto pngs = ListFiles(o.sourceDir, ".png");
+    files.insert(files.end(), pngs.begin(), pngs.end());
+    for (auto& rel : files) {
         Source s;
         s.name = rel.stem().string();
         s.group = GroupOf(rel);
         s.path = (fs::path(o.sourceDir) / rel).string();
         if (w.sources.count(s.name)) {
-            error = "two SVGs are named " + s.name;
+            error = std::string(rel.extension() == ".svg" ? "two SVGs" : "two pictures") +
+                    " are named " + s.name;
             return false;
         }
         std::string why;
-        if (!RasteriseSvg(s.path, o.scale, s.picture, why)) {
+        bool read = rel.extension() == ".png" ? ReadPngPicture(s.path, o.scale, s.picture, why)
+                                              : RasteriseSvg(s.path, o.scale, s.picture, why);
+        if (!read) {
             error = rel.generic_string() + ": " + why;
             return false;
         }

@@ -1,9 +1,9 @@
 #pragma once
 // Builds the sprite atlases from assets/art: every SVG (sub-folders allowed) becomes a sprite
-// named after its file; edible items with a <item>.bites.json get their bite steps. Sprites are
-// grouped into atlases by top folder (ui, food, bg, ...), so a screen decodes only what it shows.
-// Writes <out>/<group>_<n>.png, <out>/atlas.json and <out>/steps.json; the same input always
-// gives the same bytes.
+// named after its file, as does every PNG (taken pixel for pixel); edible items with a
+// <item>.bites.json get their bite steps. Sprites are grouped into atlases by top folder (ui, food,
+// bg, ...), so a screen decodes only what it shows. Writes <out>/<group>_<n>.png, <out>/atlas.json
+// and <out>/steps.json; the same input always gives the same bytes.
 #include "engine/core/Platform.h"
 
 #include <array>

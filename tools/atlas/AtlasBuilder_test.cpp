@@ -117,6 +117,40 @@ TEST_F(AtlasBuild, ScaleShrinksPixelsButNotReferenceSizes) {
     EXPECT_EQ(s["height"], 100.0);
 }
 
+TEST_F(AtlasBuild, PngPicturesArePackedPixelForPixel) {
+    // Generated pictures come as PNGs: packed unscaled, their reference size their pixels over
+    // the scale, every visible pixel kept as it is (transparent ones get edge colours bled in,
+    // as in every other picture).
+    Image img;
+    img.width = 5, img.height = 3;
+    for (int i = 0; i < img.width * img.height; ++i)
+        for (uint8_t v : {uint8_t(i * 16), uint8_t(255 - i), uint8_t(i * 7), uint8_t(i % 4 * 85)})
+            img.rgba.push_back(v);
+    fs::create_directories(tmp / "src/bench");
+    ASSERT_TRUE(WritePng((tmp / "src/bench/swatch.png").string(), img));
+    ASSERT_EQ(Build("out", 0.5f, (tmp / "src").string()).error, "");
+    auto index = Json("out/atlas.json");
+    auto s = index["sprites"]["swatch"];
+    EXPECT_EQ(s["w"], 5);
+    EXPECT_EQ(s["h"], 3);
+    EXPECT_EQ(s["width"], 10.0);
+    EXPECT_EQ(s["height"], 6.0);
+    EXPECT_EQ(index["pages"][s["page"].get<int>()]["group"], "bench");
+    Image page;
+    ASSERT_TRUE(
+        ReadPng((tmp / "out" / index["pages"][0]["file"].get<std::string>()).string(), page));
+    const int sx = s["x"], sy = s["y"];
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x) {
+            const uint8_t *got = PixelAt(page, sx + x, sy + y), *want = PixelAt(img, x, y);
+            if (want[3] == 0)
+                EXPECT_EQ(got[3], 0) << x << "," << y;
+            else
+                EXPECT_EQ(std::vector<uint8_t>(got, got + 4), std::vector<uint8_t>(want, want + 4))
+                    << x << "," << y;
+        }
+}
+
 TEST_F(AtlasBuild, BrokenSourcesAreReportedByName) {
     struct Case {
         const char* file;
@@ -132,6 +166,8 @@ TEST_F(AtlasBuild, BrokenSourcesAreReportedByName) {
         {"ui/tea.svg", svg, "two SVGs are named tea"},
         {"food/tea_2.svg", svg, "sprite name used twice: tea_2"},
         {"food/bad.svg", "<svg", "bad.svg"},
+        {"ui/tea.png", "", "two pictures are named tea"},
+        {"food/bad.png", "not a png", "bad.png: not a readable PNG"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
