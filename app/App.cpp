@@ -25,6 +25,10 @@ ModeHooks& Modes() {
 }
 
 namespace {
+// Atlas page textures kept at once; pages drawn longest ago go first. A screen with its live
+// session draws from about 80 MB of pages.
+constexpr size_t kTextureBudget = 96u << 20;
+
 void RunFrames(int n) {
     for (int i = 0; i < n && !engine::Runtime::QuitRequested(); ++i)
         engine::Runtime::Frame();
@@ -147,6 +151,12 @@ int Main(int argc, char** argv) {
     // A save report reads the folder without touching it; a game holds the folder for itself.
     b.readOnly = o.printSave;
     b.lockDataFolder = !o.printSave && !o.auditContent;
+    const bool playing = !o.printSave && !o.auditContent && o.demo.empty() && m.startGame;
+    // In a window the first frame goes up before the sound device opens (it can take a tenth
+    // of a second); headless runs keep their recorded or dummy audio from the start.
+    b.audioAfterFirstFrame = !o.headless;
+    if (playing) b.firstScreenSprites = m.firstScreenSprites;
+    b.textureBudget = kTextureBudget;
     if (!engine::EngineBoot::Start(b)) return 1;
     if (!services::ConfigureFromCommandLine(o.ads, o.remoteConfig))
         std::fprintf(stderr, "unknown --ads mode '%s'; ads fill\n", o.ads.c_str());
