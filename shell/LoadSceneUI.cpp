@@ -38,7 +38,7 @@ engine::Routine LoadSceneUI::Run() {
     if (load_) load_->allowSceneActivation = false;
     co_await engine::NextFrame{};
     if (auto atlas = engine::Atlas::Current(); atlas && !prefetchAfterFirstFrame.empty())
-        atlas->Prefetch(prefetchAfterFirstFrame);
+        atlas->PrefetchGroups(prefetchAfterFirstFrame);
 
     stage_ = Stage::WaitingForAds;
     float budget = AdsWaitSeconds;

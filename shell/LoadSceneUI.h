@@ -24,7 +24,8 @@ public:
 
     engine::Handle<engine::Slider> sliderLoading;
     float timeLoading = 10;
-    // Pictures of the first game screens, decoded in the background once this screen is up.
+    // Atlas groups the first game screen draws from, decoded in the background once this screen
+    // is up.
     std::vector<std::string> prefetchAfterFirstFrame;
 
     void SetTimeScale(float scale);

@@ -102,8 +102,9 @@ void BuildLoadingScene(engine::Scene&) {
     auto* services = GameObject::Create("ServiceControllers");
     services::AddServiceControllers(*services);
     auto* canvas = engine::NewCanvas("Canvas")->gameObject();
-    // The hub's pictures decode while the bar fills, not before the first frame.
-    BuildLoadingScreen(canvas)->prefetchAfterFirstFrame = {"room_stream", "popcorn"};
+    // The hub's pictures (its room and the streamer) decode while the bar fills, not before the
+    // first frame.
+    BuildLoadingScreen(canvas)->prefetchAfterFirstFrame = {"bg", "room", "roomwall", "streamer"};
 }
 
 GameObject* BuildGameManagers() {

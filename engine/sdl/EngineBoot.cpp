@@ -169,6 +169,9 @@ bool EngineBoot::Start(const BootOptions& options) {
     // In the background the sound holds where it is and plays on when the game comes back.
     b.audioPause =
         Runtime::AddPauseListener([](bool paused) { AudioSystem::Get().SetPaused(paused); });
+    World::AddHook(World::Phase::EndOfFrame, [] {
+        if (auto& atlas = B().atlas) atlas->UploadPrefetched();
+    });
     if (b.audioPending) {
         // The end of the second frame's update: the first frame has been presented by then.
         World::AddHook(World::Phase::EndOfFrame, [] {

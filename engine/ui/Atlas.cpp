@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 
@@ -149,26 +151,43 @@ bool Atlas::KeepsPixels(const Page& page) const {
 }
 
 void Atlas::Prefetch(const std::vector<std::string>& sprites, Decoder decode) {
-    if (!decode) {
-        if (!platform_) return;
-        Platform* platform = platform_;
-        decode = [platform](const std::string& path, Image& out) {
-            return platform->DecodeImage(path, out);
-        };
-    }
     std::set<int> wanted;
     for (const auto& name : sprites) {
         auto it = sprites_.find(name);
         if (it != sprites_.end()) wanted.insert(it->second.page);
     }
-    for (int index : wanted) {
-        Page& page = pages_[size_t(index)];
-        if (page.ready || page.failed || page.decoding.valid()) continue;
-        page.decoding = std::async(std::launch::async, [decode, path = page.path] {
-                            auto image = std::make_shared<Image>();
-                            if (!decode(path, *image)) image.reset();
-                            return image;
-                        }).share();
+    for (int index : wanted)
+        StartDecode(index, decode);
+}
+
+void Atlas::PrefetchGroups(const std::vector<std::string>& groups) {
+    for (size_t i = 0; i < pages_.size(); ++i)
+        if (std::find(groups.begin(), groups.end(), pages_[i].group) != groups.end())
+            StartDecode(int(i), {});
+}
+
+void Atlas::StartDecode(int index, Decoder decode) {
+    if (!decode) {
+        if (!platform_) return;
+        decode = [platform = platform_](const std::string& path, Image& out) {
+            return platform->DecodeImage(path, out);
+        };
+    }
+    Page& page = pages_[size_t(index)];
+    if (page.ready || page.failed || page.decoding.valid()) return;
+    page.decoding = std::async(std::launch::async, [decode, path = page.path] {
+                        auto image = std::make_shared<Image>();
+                        if (!decode(path, *image)) image.reset();
+                        return image;
+                    }).share();
+}
+
+void Atlas::UploadPrefetched() {
+    if (!platform_) return;
+    for (size_t i = 0; i < pages_.size(); ++i) {
+        auto& d = pages_[i].decoding;
+        if (d.valid() && d.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            EnsurePage(int(i));
     }
 }
 
@@ -210,7 +229,8 @@ TextureId Atlas::AcquirePage(int index) {
     return page.texture;
 }
 
-// Pages drawn in this frame stay, and so do those whose pixels sprites hold for hit tests.
+// Pages drawn in this frame or the one before stay (an upload between frames must not drop what
+// is on screen), and so do those whose pixels sprites hold for hit tests.
 void Atlas::MakeRoomFor(size_t bytes, int except) {
     if (textureBudget_ == 0) return;
     const uint64_t now = Time::FrameCount();
@@ -219,7 +239,7 @@ void Atlas::MakeRoomFor(size_t bytes, int except) {
         Page* oldest = nullptr;
         for (size_t i = 0; i < pages_.size(); ++i) {
             Page& p = pages_[i];
-            if (int(i) == except || p.texture == 0 || p.lastDrawn >= now || KeepsPixels(p))
+            if (int(i) == except || p.texture == 0 || p.lastDrawn + 1 >= now || KeepsPixels(p))
                 continue;
             if (!oldest || p.lastDrawn < oldest->lastDrawn) oldest = &p;
         }

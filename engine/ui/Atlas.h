@@ -55,8 +55,14 @@ public:
     // `decode` must be safe off the main thread; by default the platform's decoder is used.
     using Decoder = std::function<bool(const std::string& path, Image& out)>;
     void Prefetch(const std::vector<std::string>& sprites, Decoder decode = {});
+    // The same for every page of these groups (what the next screen draws from).
+    void PrefetchGroups(const std::vector<std::string>& groups);
+    // Makes textures of the prefetched pages whose decode has finished, so they do not wait in
+    // memory twice for their first draw. Once a frame.
+    void UploadPrefetched();
     // Bytes of page textures to stay under (0: no limit). Pages that nothing drew in the current
-    // frame are dropped, least recently drawn first, before a new page becomes a texture.
+    // frame or the one before are dropped, least recently drawn first, before a new page becomes
+    // a texture.
     void SetTextureBudget(size_t bytes) { textureBudget_ = bytes; }
     size_t TextureBudget() const { return textureBudget_; }
     // The atlas that serves AssetStore sprites (null when none is registered).
@@ -98,6 +104,7 @@ private:
         std::shared_future<std::shared_ptr<Image>> decoding; // a prefetch under way
     };
     bool EnsurePage(int index);
+    void StartDecode(int index, Decoder decode);
     TextureId AcquirePage(int index);
     bool KeepsPixels(const Page& page) const;
     void MakeRoomFor(size_t bytes, int except);

@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <map>
+#include <thread>
 
 using namespace engine;
 
@@ -154,17 +156,22 @@ TEST_F(AtlasTest, PagesPastTheBudgetAreDroppedLeastRecentlyDrawnFirst) {
     auto u = atlas.MakeSprite("u"); // kept for hit tests: never dropped
     auto a = atlas.MakeSprite("a"), b = atlas.MakeSprite("b"), c = atlas.MakeSprite("c");
     ASSERT_TRUE(u && a && b && c);
+    // A page drawn in the frame before stays too: each step here is two frames on.
+    auto later = [] {
+        Time::BeginFrame(1 / 60.0);
+        Time::BeginFrame(1 / 60.0);
+    };
     Time::Reset();
-    Time::BeginFrame(1 / 60.0);
+    later();
     EXPECT_NE(a->DrawTexture(), 0u);
     EXPECT_NE(b->DrawTexture(), 0u); // both drawn in one frame: over nothing yet
-    Time::BeginFrame(1 / 60.0);
+    later();
     b->DrawTexture();
     EXPECT_NE(c->DrawTexture(), 0u);                          // a was drawn longest ago: it goes
     EXPECT_EQ(renderer.destroyed, std::vector<TextureId>{2}); // u is 1, a 2, b 3, c 4
     EXPECT_EQ(atlas.DecodedPageCount(), 3u);
     EXPECT_LE(atlas.TextureBytes(), 20u * 1024);
-    Time::BeginFrame(1 / 60.0);
+    later();
     EXPECT_EQ(a->DrawTexture(), 5u); // decoded anew; b made room
     EXPECT_EQ(renderer.destroyed, (std::vector<TextureId>{2, 3}));
     EXPECT_EQ(b->DrawTexture(), 6u); // c was not drawn yet this frame
@@ -192,6 +199,14 @@ TEST_F(AtlasTest, PrefetchedPagesDecodeOnceAndSpritesOutliveTheAtlas) {
         });
         EXPECT_EQ(atlas.MakeSprite("donut"), nullptr); // nothing to make textures with
         atlas.UsePlatform(platform);
+        // Once decoded, the page becomes a texture between frames, before anything draws it.
+        for (int i = 0; i < 500 && atlas.DecodedPageCount() == 0; ++i) {
+            atlas.UploadPrefetched();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        EXPECT_EQ(atlas.DecodedPageCount(), 1u);
+        EXPECT_EQ(renderer.created.size(), 1u);
+        EXPECT_EQ(atlas.MemoryBytes(), 0u);
         donut = atlas.MakeSprite("donut");
         ASSERT_NE(donut, nullptr);
         EXPECT_EQ(donut->DrawTexture(), 1u);
