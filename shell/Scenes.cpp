@@ -102,9 +102,9 @@ void BuildLoadingScene(engine::Scene&) {
     auto* services = GameObject::Create("ServiceControllers");
     services::AddServiceControllers(*services);
     auto* canvas = engine::NewCanvas("Canvas")->gameObject();
-    // The hub's pictures (its room and the streamer) decode while the bar fills, not before the
-    // first frame.
-    BuildLoadingScreen(canvas)->prefetchAfterFirstFrame = {"bg", "room", "roomwall", "streamer"};
+    // The hub's room and streamer decode while the bar fills, not before the first frame (the
+    // wallpaper is one page of many, whichever the save has on: it decodes when first drawn).
+    BuildLoadingScreen(canvas)->prefetchAfterFirstFrame = {"room", "streamer"};
 }
 
 GameObject* BuildGameManagers() {
