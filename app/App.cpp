@@ -25,9 +25,25 @@ ModeHooks& Modes() {
 }
 
 namespace {
-void RunFrames(int n) {
-    for (int i = 0; i < n && !engine::Runtime::QuitRequested(); ++i)
-        engine::Runtime::Frame();
+// Atlas page textures kept at once; pages drawn longest ago go first. The hub draws from about
+// 55 MB of pages and a live session from about 75 MB (every page it draws stays while it does).
+constexpr size_t kTextureBudget = 64u << 20;
+
+// Start-up is measured on the game itself: from process start to the first frame on screen,
+// printed once by a run in a window.
+void FirstFrame() {
+    engine::Runtime::Frame();
+    std::printf("first_frame_ms=%.1f\n", MsSinceProcessStart());
+    std::fflush(stdout);
+}
+
+void RunFrames(int n, bool window) {
+    for (int i = 0; i < n && !engine::Runtime::QuitRequested(); ++i) {
+        if (i == 0 && window)
+            FirstFrame();
+        else
+            engine::Runtime::Frame();
+    }
 }
 
 int RunScript(const AppOptions& o) {
@@ -147,6 +163,12 @@ int Main(int argc, char** argv) {
     // A save report reads the folder without touching it; a game holds the folder for itself.
     b.readOnly = o.printSave;
     b.lockDataFolder = !o.printSave && !o.auditContent;
+    const bool playing = !o.printSave && !o.auditContent && o.demo.empty() && m.startGame;
+    // In a window the first frame goes up before the sound device opens (it can take a tenth
+    // of a second); headless runs keep their recorded or dummy audio from the start.
+    b.audioAfterFirstFrame = !o.headless;
+    if (playing) b.firstScreenSprites = m.firstScreenSprites;
+    b.textureBudget = kTextureBudget;
     if (!engine::EngineBoot::Start(b)) return 1;
     if (!services::ConfigureFromCommandLine(o.ads, o.remoteConfig))
         std::fprintf(stderr, "unknown --ads mode '%s'; ads fill\n", o.ads.c_str());
@@ -179,20 +201,16 @@ int Main(int argc, char** argv) {
         } else if (!o.script.empty()) {
             rc = RunScript(o);
         } else if (o.frames >= 0) {
-            RunFrames(o.frames);
+            RunFrames(o.frames, !o.headless);
             if (!o.shots.empty()) {
                 engine::FileSystem::CreateDirectories(o.shots);
                 std::string name = o.demo.empty() ? "frame" : o.demo;
                 engine::Runtime::SavePng(engine::FileSystem::Join(o.shots, name + ".png"));
             }
         } else if (o.headless) {
-            RunFrames(600);
+            RunFrames(600, false);
         } else {
-            // Start-up is measured on the game itself: from process start to the first frame
-            // on screen, printed once.
-            engine::Runtime::Frame();
-            std::printf("first_frame_ms=%.1f\n", MsSinceProcessStart());
-            std::fflush(stdout);
+            FirstFrame();
             while (!engine::Runtime::QuitRequested())
                 engine::Runtime::Frame();
         }

@@ -53,6 +53,7 @@ struct ModeHooks {
     std::function<int(const AppOptions&)> auditContent;
     std::function<int(const AppOptions&)> benchScene;
     std::function<int(const AppOptions&)> printSave; // reads the save on disk, changes nothing
+    std::vector<std::string> firstScreenSprites;     // what the game's first frame shows
 };
 ModeHooks& Modes();
 

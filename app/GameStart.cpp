@@ -129,6 +129,7 @@ std::vector<std::string> LayoutFaults() {
 
 [[maybe_unused]] const bool registered = [] {
     app::Modes().startGame = StartGame;
+    app::Modes().firstScreenSprites = scenes::LoadingScreenSprites();
     app::Hooks().readText = ReadText;
     app::Hooks().readSave = ReadSave;
     app::Hooks().writeSave = WriteSave;

@@ -3,6 +3,7 @@
 #include "core/StoredSettings.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Atlas.h"
 #include "engine/ui/Slider.h"
 #include "shell/AudioManager.h"
 #include "shell/GameManager.h"
@@ -36,6 +37,8 @@ engine::Routine LoadSceneUI::Run() {
     load_ = engine::SceneManager::LoadSceneAsync(GameSceneName);
     if (load_) load_->allowSceneActivation = false;
     co_await engine::NextFrame{};
+    if (auto atlas = engine::Atlas::Current(); atlas && !prefetchAfterFirstFrame.empty())
+        atlas->PrefetchGroups(prefetchAfterFirstFrame);
 
     stage_ = Stage::WaitingForAds;
     float budget = AdsWaitSeconds;

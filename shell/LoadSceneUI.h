@@ -9,6 +9,8 @@
 #include "engine/core/Routine.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace engine {
 class Slider;
@@ -22,6 +24,9 @@ public:
 
     engine::Handle<engine::Slider> sliderLoading;
     float timeLoading = 10;
+    // Atlas groups the first game screen draws from, decoded in the background once this screen
+    // is up.
+    std::vector<std::string> prefetchAfterFirstFrame;
 
     void SetTimeScale(float scale);
 

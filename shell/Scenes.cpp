@@ -57,17 +57,26 @@ engine::Slider* LoadingBar(GameObject* parent) {
 
 } // namespace
 
+namespace {
+constexpr const char* kTitleFoods[] = {"donut", "boba_tea", "chicken_drumstick"};
+} // namespace
+
+std::vector<std::string> LoadingScreenSprites() {
+    std::vector<std::string> names{"progress_back", "progress_fill"};
+    names.insert(names.end(), std::begin(kTitleFoods), std::end(kTitleFoods));
+    return names;
+}
+
 LoadSceneUI* BuildLoadingScreen(GameObject* canvas) {
     auto* root = engine::NewUIObject("LoadingPanel", canvas);
     engine::RectOf(root)->Stretch();
     auto* bg = root->AddComponent<engine::SolidRect>();
     bg->SetColor(kit::Peach);
     auto* card = kit::Panel("TitleCard", root, {0.5f, 0.5f}, {0, 220}, {900, 700});
-    const char* foods[] = {"donut", "boba_tea", "chicken_drumstick"};
     for (int i = 0; i < 3; ++i) {
         auto* f =
             kit::Node("Food", card, {0.5f, 1}, {-230.0f + 230 * i, -80}, {190, 190}, {0.5f, 1});
-        kit::Picture(f, foods[i])->SetPreserveAspect(true);
+        kit::Picture(f, kTitleFoods[i])->SetPreserveAspect(true);
     }
     auto* title = kit::Node("Title", card, {0.5f, 0.5f}, {0, -20}, {860, 240});
     auto* t = kit::Label(title, "Nomcast", 130, kit::Pink, TextAnchor::MiddleCenter, true);
@@ -93,9 +102,9 @@ void BuildLoadingScene(engine::Scene&) {
     auto* services = GameObject::Create("ServiceControllers");
     services::AddServiceControllers(*services);
     auto* canvas = engine::NewCanvas("Canvas")->gameObject();
-    BuildLoadingScreen(canvas);
-    for (const char* s : {"room_stream", "popcorn"})
-        engine::AssetStore::Find<engine::Sprite>(s);
+    // The hub's room and streamer decode while the bar fills, not before the first frame (the
+    // wallpaper is one page of many, whichever the save has on: it decodes when first drawn).
+    BuildLoadingScreen(canvas)->prefetchAfterFirstFrame = {"room", "streamer"};
 }
 
 GameObject* BuildGameManagers() {

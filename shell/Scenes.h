@@ -4,6 +4,9 @@
 // overlays of the screen manager (curtain, fade, toast). The game's screens are added by the app.
 #include "engine/core/GameObject.h"
 
+#include <string>
+#include <vector>
+
 namespace engine {
 class Scene;
 }
@@ -21,6 +24,8 @@ inline constexpr const char* GamePlayScene = "GamePlayScene";
 // The whole loading scene.
 void BuildLoadingScene(engine::Scene& scene);
 LoadSceneUI* BuildLoadingScreen(engine::GameObject* canvas);
+// The pictures the loading screen shows (its first frame waits for them).
+std::vector<std::string> LoadingScreenSprites();
 
 // "Managers": the registrar first, then the save, game, audio, event bus, pool and timer.
 engine::GameObject* BuildGameManagers();

@@ -12,6 +12,11 @@
 #                              turn (${NOMCAST_BENCH_ROUNDS:-5} rounds, window-opengl) and the
 #                              table shows the median of the per-round ratios ours / its
 #   NOMCAST_BENCH_LIVE_RENDERERS  renderers of the live-frame benchmark, default "software opengl"
+#   NOMCAST_BENCH_STARTS       starts of the game in a window (opengl) for the start-up figure,
+#                              default 7 (0 skips it)
+#   NOMCAST_BENCH_MEMORY_RUNS  runs of the drawing autoplay for the memory figures, default 20
+#                              (0 skips it; 20 runs take several minutes)
+#   NOMCAST_BENCH_MEMORY_SIZE  its headless target, default 720x1280
 set -uo pipefail
 
 BUILD=${1:?usage: tools/bench_table.sh <build dir>}
@@ -38,6 +43,9 @@ declare -A GOAL=(
     [live_software]="<= 12"
     [live_opengl]="<= 4"
     [scene_vs_baseline]="<= 0.4"
+    [first_frame]="<= 150"
+    [peak_rss]="<= 150"
+    [rss_growth]="<= 2"
 )
 
 # --- running ------------------------------------------------------------------------------------
@@ -90,6 +98,39 @@ run_scene() { # <scene> <mode> [<build dir> <tag>]: nomcast --bench-scene -> $WO
     fi
 }
 
+run_startup() { # the game in a window, N starts: $WORK/startup.txt holds each first_frame_ms
+    local n=${NOMCAST_BENCH_STARTS:-7} exe="$BUILD/app/nomcast" out="$WORK/startup"
+    [ "$n" -gt 0 ] || { echo "skipped" >"$out.status"; return; }
+    [ -x "$exe" ] || { echo "not built" >"$out.status"; return; }
+    local cmd=("$exe" --renderer opengl --frames 1 --data-dir "$WORK/startdata")
+    if [ -z "${DISPLAY:-}" ]; then
+        command -v xvfb-run >/dev/null || { echo "no display" >"$out.status"; return; }
+        cmd=(xvfb-run -a -s "-screen 0 800x1400x24" "${cmd[@]}")
+    fi
+    echo "bench_table: starting the game in a window $n times" >&2
+    : >"$out.txt"
+    for ((i = 0; i < n; i++)); do
+        timeout 60 "${PIN[@]}" "${cmd[@]}" 2>>"$out.log" | grep -o 'first_frame_ms=[0-9.]*' |
+            cut -d= -f2 >>"$out.txt"
+    done
+    [ -s "$out.txt" ] && echo ok >"$out.status" || echo failed >"$out.status"
+}
+
+run_memory() { # tools/bench_memory.py: the drawing autoplay's resident memory per run
+    local runs=${NOMCAST_BENCH_MEMORY_RUNS:-20} size=${NOMCAST_BENCH_MEMORY_SIZE:-720x1280}
+    local exe="$BUILD/app/nomcast" out="$WORK/memory"
+    [ "$runs" -gt 0 ] || { echo "skipped" >"$out.status"; return; }
+    [ -x "$exe" ] || { echo "not built" >"$out.status"; return; }
+    echo "bench_table: $runs autoplay runs drawing every frame ($size)" >&2
+    if timeout 7200 "${PIN[@]}" python3 "$(dirname "$0")/bench_memory.py" "$exe" --runs "$runs" \
+        --renderer software --width "${size%x*}" --height "${size#*x}" >"$out.txt" 2>"$out.log" &&
+        grep -q '^memory_runs=' "$out.txt"; then
+        echo ok >"$out.status"
+    else
+        echo failed >"$out.status"
+    fi
+}
+
 # --- reading ------------------------------------------------------------------------------------
 
 # Field <key> of the first benchmark whose name starts with <prefix>, from Google Benchmark JSON.
@@ -126,6 +167,22 @@ bench_plain() { # <name> <prefix> <key>: a unitless counter
     local v
     v=$(json_field "$WORK/$1.json" "$2" "$3")
     [ -n "$v" ] && awk -v v="$v" 'BEGIN { printf "%.3g", v }' || echo "n/a"
+}
+
+startup_median() {
+    local status
+    status=$(cat "$WORK/startup.status" 2>/dev/null || echo "not run")
+    [ "$status" = ok ] || { echo "$status"; return; }
+    sort -n "$WORK/startup.txt" | awk '{ v[NR] = $1 } END { print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+memory_field() { # <key> of the memory summary line (a key ending in a run number matches any)
+    local status
+    status=$(cat "$WORK/memory.status" 2>/dev/null || echo "not run")
+    [ "$status" = ok ] || { echo "$status"; return; }
+    local v
+    v=$(grep '^memory_runs=' "$WORK/memory.txt" | tr ' ' '\n' | grep -E "^$1=" | head -1 | cut -d= -f2)
+    echo "${v:-n/a}"
 }
 
 scene_field() { # <scene> <mode> <key>
@@ -196,6 +253,8 @@ if [ -n "$BASELINE" ]; then
         RATIO_P95[$scene]=$(median "${p95[@]}")
     done
 fi
+run_startup
+run_memory
 
 echo
 echo "Nomcast benchmarks ($(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores${NOMCAST_BENCH_PIN:+, pinned to $NOMCAST_BENCH_PIN})"
@@ -237,6 +296,10 @@ if [ -n "$BASELINE" ]; then
         row "scene $scene (window-opengl) / baseline, p95" - "${RATIO_P95[$scene]}"
     done
 fi
+row "start-up to first frame, window opengl, median" first_frame "$(startup_median)" ms
+row "peak RSS, autoplay drawing every frame" peak_rss "$(memory_field peak_rss_mb)" MB
+row "RSS at the middle run" - "$(memory_field 'rss_run[0-9]+_mb')" MB
+row "RSS growth, middle run to last" rss_growth "$(memory_field 'growth_[0-9]+_[0-9]+_mb')" MB
 # Benchmarks this table does not know by name still show up, with their time per iteration.
 for json in "$WORK"/*.json; do
     [ -f "$json" ] || continue

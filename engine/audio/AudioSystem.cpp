@@ -34,6 +34,19 @@ bool AudioSystem::Start(std::unique_ptr<AudioBackend> backend) {
     return false;
 }
 
+bool AudioSystem::StartKeepingLoops(std::unique_ptr<AudioBackend> backend) {
+    std::vector<const AudioSource*> loops;
+    for (int i = 0; i < int(_channels.size()); ++i) {
+        const Channel& c = _channels[size_t(i)];
+        if (c.owner && c.main && c.owner->Loop() && c.owner->Clip() && _backend->IsPlaying(i))
+            loops.push_back(c.owner);
+    }
+    bool opened = Start(std::move(backend));
+    for (const AudioSource* s : loops)
+        PlayOn(*s, *s->Clip(), 1.0f, true, true);
+    return opened;
+}
+
 void AudioSystem::Shutdown() {
     Use(std::make_unique<NullAudioBackend>(), true);
 }

@@ -22,6 +22,10 @@ public:
     // Opens the backend's device. Without one, says so once in the log and plays silence
     // (a NullAudioBackend) instead; returns whether the device opened.
     bool Start(std::unique_ptr<AudioBackend> backend);
+    // Start() while the game already plays (a device opened after the first frame): the looping
+    // clips of sources that were playing start again on the new device; one-shots that were
+    // sounding on the old backend are let go.
+    bool StartKeepingLoops(std::unique_ptr<AudioBackend> backend);
     // Stops everything and falls back to silence.
     void Shutdown();
     AudioBackend& Backend() { return *_backend; }

@@ -70,6 +70,51 @@ TEST(AudioSystem, WorkingDeviceIsUsedAndReported) {
     EXPECT_TRUE(AudioSystem::Get().IsSilent());
 }
 
+// The device opens after the first frame: the music that started in silence goes on on the
+// device, a click that was sounding and a stopped loop are not replayed.
+TEST(AudioSystem, DeviceOpenedLaterTakesOverTheLoopsThatWerePlaying) {
+    const std::string dir =
+        std::filesystem::temp_directory_path() / ("nomcast-later-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    auto clip = [&](const std::string& name) {
+        const std::string path = dir + "/" + name + ".wav";
+        FileSystem::WriteFileAtomic(path, WavFile::Encode(std::vector<int16_t>(8000, 0), 8000));
+        auto c = std::make_shared<AudioClip>();
+        c->Name = name;
+        c->Path = path;
+        return c;
+    };
+    AudioSystem::Get().Shutdown();
+    MusicSource music, stopped;
+    music.SetClip(clip("home"));
+    stopped.SetClip(clip("live"));
+    AudioSource effects;
+    ASSERT_TRUE(music.Play());
+    ASSERT_TRUE(stopped.Play());
+    stopped.Stop();
+    ASSERT_TRUE(effects.PlayOneShot(clip("click")));
+
+    auto device = std::make_unique<NullAudioBackend>();
+    NullAudioBackend* opened = device.get();
+    EXPECT_TRUE(AudioSystem::Get().StartKeepingLoops(std::move(device)));
+    EXPECT_FALSE(AudioSystem::Get().IsSilent());
+    EXPECT_EQ(opened->PlayCount("home"), 1);
+    EXPECT_EQ(opened->PlayCount("live"), 0);
+    EXPECT_EQ(opened->PlayCount("click"), 0);
+    EXPECT_TRUE(music.IsPlaying());
+    EXPECT_FALSE(effects.IsPlaying());
+    // The source plays on as before: a restart replaces its clip instead of doubling it.
+    ASSERT_TRUE(music.Play());
+    AudioSystem::Get().Update(0.016);
+    int sounding = 0;
+    for (int ch = 0; ch < opened->ChannelCount(); ++ch)
+        sounding += opened->ChannelClip(ch) == "home";
+    EXPECT_EQ(sounding, 1);
+    music.Stop();
+    AudioSystem::Get().Shutdown();
+    std::filesystem::remove_all(dir);
+}
+
 TEST(AudioSystem, VibrationLogsOnDesktop) {
     LogCapture cap;
     auto v = std::make_unique<LogVibration>();

@@ -19,6 +19,7 @@
 #include "engine/ui/Atlas.h"
 #include "engine/ui/Runtime.h"
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <cstdlib>
 #include <ctime>
@@ -63,7 +64,9 @@ struct BootState {
     std::unique_ptr<Platform> platform;
     std::shared_ptr<Atlas> atlas;
     int folderLock = -1;
-    int audioPause = -1; // the pause listener that holds the sound in the background
+    int audioPause = -1;       // the pause listener that holds the sound in the background
+    bool audioPending = false; // the device opens after the first frame
+    int ticks = 0;
     bool started = false;
 };
 BootState& B() {
@@ -101,6 +104,17 @@ bool EngineBoot::Start(const BootOptions& options) {
     }
     if (options.audio == "disk") setenv("SDL_AUDIODRIVER", "disk", 1);
 
+    // The atlas index first, so the first screen's pages decode beside the window's start.
+    AssetStore::SetRoots(options.assetRoots.empty() ? DefaultAssetRoots() : options.assetRoots);
+    b.atlas = std::make_shared<Atlas>();
+    const bool atlasLoaded = b.atlas->Load();
+    if (atlasLoaded && !options.firstScreenSprites.empty()) {
+        IMG_Init(IMG_INIT_PNG); // once on this thread: the decoders below only use it
+        b.atlas->Prefetch(options.firstScreenSprites, [](const std::string& path, Image& out) {
+            return SdlImage::Decode(path, out);
+        });
+    }
+
     if (options.render || !options.headless) {
         SdlPlatformOptions po;
         po.headless = options.headless;
@@ -119,22 +133,27 @@ bool EngineBoot::Start(const BootOptions& options) {
         !FileSystem::TryLockFolder(data, b.folderLock)) {
         Log::Error("The data folder {0} is in use by another running game", data);
         b.platform.reset();
+        b.atlas.reset();
         return false;
     }
     Prefs::Open(data, options.readOnly);
-    AssetStore::SetRoots(options.assetRoots.empty() ? DefaultAssetRoots() : options.assetRoots);
 
     AudioSystem::RegisterClipLoader();
     SkeletonLoader::Register();
     // Sprites by name from the build's atlases; pages decode on first use.
-    b.atlas = std::make_shared<Atlas>(*b.platform);
-    if (b.atlas->Load())
+    b.atlas->UsePlatform(*b.platform);
+    b.atlas->SetTextureBudget(options.textureBudget);
+    if (atlasLoaded)
         Atlas::Register(b.atlas);
     else
         Log::Warning("No sprite atlas found under the asset roots");
     // Without a device this logs once and plays silence, so the game still starts.
+    b.audioPending = false;
+    b.ticks = 0;
     if (!options.audioOut.empty())
         AudioSystem::Get().Start(std::make_unique<RecordingAudioBackend>(options.audioOut));
+    else if (options.audio != "none" && options.audioAfterFirstFrame)
+        b.audioPending = true;
     else if (options.audio != "none")
         AudioSystem::Get().Start(std::make_unique<SdlAudioBackend>());
 
@@ -150,6 +169,18 @@ bool EngineBoot::Start(const BootOptions& options) {
     // In the background the sound holds where it is and plays on when the game comes back.
     b.audioPause =
         Runtime::AddPauseListener([](bool paused) { AudioSystem::Get().SetPaused(paused); });
+    World::AddHook(World::Phase::EndOfFrame, [] {
+        if (auto& atlas = B().atlas) atlas->UploadPrefetched();
+    });
+    if (b.audioPending) {
+        // The end of the second frame's update: the first frame has been presented by then.
+        World::AddHook(World::Phase::EndOfFrame, [] {
+            auto& s = B();
+            if (!s.audioPending || ++s.ticks < 2) return;
+            s.audioPending = false;
+            AudioSystem::Get().StartKeepingLoops(std::make_unique<SdlAudioBackend>());
+        });
+    }
     b.started = true;
     return true;
 }

@@ -27,6 +27,14 @@ struct BootOptions {
     // Hold an advisory lock on the data folder: Start fails when another process holds it, so two
     // games never write one save.
     bool lockDataFolder = false;
+    // Open the sound device only after the first frame is on screen (a window shows sooner;
+    // what plays before then is silent, and looping music carries over to the device).
+    bool audioAfterFirstFrame = false;
+    // Sprites of the first screen: their atlas pages decode on worker threads while the window
+    // and the renderer come up.
+    std::vector<std::string> firstScreenSprites;
+    // Bytes of atlas page textures to keep (0: every page drawn stays a texture).
+    size_t textureBudget = 0;
 };
 
 class EngineBoot {

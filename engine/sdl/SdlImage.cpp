@@ -10,24 +10,29 @@
 namespace engine {
 
 bool SdlImage::FromSurface(SDL_Surface* surface, Image& out) {
-    // RGBA32 names the byte order R,G,B,A on any endianness (ABGR8888 on little-endian).
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    // RGBA32 names the byte order R,G,B,A on any endianness (ABGR8888 on little-endian). PNGs
+    // with alpha decode in that order already: copied straight, a page is not held three times.
+    const bool same = surface->format->format == SDL_PIXELFORMAT_RGBA32;
+    SDL_Surface* rgba =
+        same ? surface : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     if (!rgba) {
         Log::Error("Image conversion failed: {0}", SDL_GetError());
         return false;
     }
     out.width = rgba->w;
     out.height = rgba->h;
-    out.rgba.resize(size_t(rgba->w) * size_t(rgba->h) * 4);
+    // Appended row by row rather than zeroed first: a page's pixels are written once.
+    out.rgba.clear();
+    out.rgba.reserve(size_t(rgba->w) * size_t(rgba->h) * 4);
     SDL_LockSurface(rgba);
     const size_t row = size_t(rgba->w) * 4;
     for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(out.rgba.data() + row * size_t(y),
-                    static_cast<const uint8_t*>(rgba->pixels) + size_t(rgba->pitch) * size_t(y),
-                    row);
+        const auto* from =
+            static_cast<const uint8_t*>(rgba->pixels) + size_t(rgba->pitch) * size_t(y);
+        out.rgba.insert(out.rgba.end(), from, from + row);
     }
     SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
+    if (!same) SDL_FreeSurface(rgba);
     return true;
 }
 

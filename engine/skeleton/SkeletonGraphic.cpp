@@ -81,7 +81,7 @@ void SkeletonGraphic::Populate(DrawContext& ctx, const Mat3& world, engine::Colo
         const engine::Rect& uv = sprite->uv; // y down: the bottom edge is the larger v
         Vec2 uvs[4] = {
             {uv.x, uv.y + uv.h}, {uv.x, uv.y}, {uv.x + uv.w, uv.y}, {uv.x + uv.w, uv.y + uv.h}};
-        ctx.AddQuad(sprite->texture, corners, uvs, tint * d.Colour);
+        ctx.AddQuad(sprite->DrawTexture(), corners, uvs, tint * d.Colour);
     }
 }
 

@@ -5,9 +5,12 @@
 #include "engine/core/JsonDepth.h"
 #include "engine/core/JsonNumber.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 
@@ -46,13 +49,32 @@ bool InsidePage(const RectI& r, int pageWidth, int pageHeight) {
            int64_t{r.y} + r.h <= pageHeight;
 }
 
+std::weak_ptr<Atlas> g_current; // the registered atlas
+
 } // namespace
 
-Atlas::Atlas(Platform& platform) : platform_(platform) {}
+Atlas::Atlas() = default;
+
+Atlas::Atlas(Platform& platform) : platform_(&platform) {}
+
+void Atlas::UsePlatform(Platform& platform) {
+    platform_ = &platform;
+}
 
 Atlas::~Atlas() {
-    for (auto& p : pages_)
+    DropPages();
+}
+
+void Atlas::DropPages() {
+    for (auto& p : pages_) {
         FreePage(p);
+        if (p.source) p.source->atlas = nullptr; // sprites still held draw nothing
+        if (p.decoding.valid()) p.decoding.wait();
+    }
+}
+
+std::shared_ptr<Atlas> Atlas::Current() {
+    return g_current.lock();
 }
 
 bool Atlas::Load(const std::string& indexPath) {
@@ -90,8 +112,7 @@ bool Atlas::Load(const std::string& indexPath) {
         Log::Error("Malformed atlas index {0}: {1}", indexPath, e.what());
         return false;
     }
-    for (auto& p : pages_)
-        FreePage(p);
+    DropPages();
     pages_ = std::move(pages);
     sprites_ = std::move(sprites);
     LoadSteps(FileSystem::Join(dir, "steps.json"));
@@ -117,6 +138,7 @@ void Atlas::LoadSteps(const std::string& path) {
 
 void Atlas::Register(const std::shared_ptr<Atlas>& atlas) {
     std::weak_ptr<Atlas> weak = atlas;
+    g_current = weak;
     AssetStore::RegisterLoader<Sprite>([weak](const std::string& name) -> std::shared_ptr<Sprite> {
         auto a = weak.lock();
         return a ? a->MakeSprite(name) : nullptr;
@@ -124,30 +146,113 @@ void Atlas::Register(const std::shared_ptr<Atlas>& atlas) {
     AssetStore::ClearCache();
 }
 
+bool Atlas::KeepsPixels(const Page& page) const {
+    return !platform_ || !platform_->Renderer() || keepPixelGroups_.count(page.group) > 0;
+}
+
+void Atlas::Prefetch(const std::vector<std::string>& sprites, Decoder decode) {
+    std::set<int> wanted;
+    for (const auto& name : sprites) {
+        auto it = sprites_.find(name);
+        if (it != sprites_.end()) wanted.insert(it->second.page);
+    }
+    for (int index : wanted)
+        StartDecode(index, decode);
+}
+
+void Atlas::PrefetchGroups(const std::vector<std::string>& groups) {
+    for (size_t i = 0; i < pages_.size(); ++i)
+        if (std::find(groups.begin(), groups.end(), pages_[i].group) != groups.end())
+            StartDecode(int(i), {});
+}
+
+void Atlas::StartDecode(int index, Decoder decode) {
+    if (!decode) {
+        if (!platform_) return;
+        decode = [platform = platform_](const std::string& path, Image& out) {
+            return platform->DecodeImage(path, out);
+        };
+    }
+    Page& page = pages_[size_t(index)];
+    if (page.ready || page.failed || page.decoding.valid()) return;
+    page.decoding = std::async(std::launch::async, [decode, path = page.path] {
+                        auto image = std::make_shared<Image>();
+                        if (!decode(path, *image)) image.reset();
+                        return image;
+                    }).share();
+}
+
+void Atlas::UploadPrefetched() {
+    if (!platform_) return;
+    for (size_t i = 0; i < pages_.size(); ++i) {
+        auto& d = pages_[i].decoding;
+        if (d.valid() && d.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            EnsurePage(int(i));
+    }
+}
+
 bool Atlas::EnsurePage(int index) {
-    Page& page = pages_[index];
+    Page& page = pages_[size_t(index)];
     if (page.ready) return true;
-    if (page.failed) return false;
-    auto image = std::make_shared<Image>();
-    if (!platform_.DecodeImage(page.path, *image) || image->width != page.width ||
-        image->height != page.height) {
+    if (page.failed || !platform_) return false;
+    std::shared_ptr<Image> image;
+    if (page.decoding.valid()) {
+        image = page.decoding.get();
+        page.decoding = {};
+    } else {
+        image = std::make_shared<Image>();
+        if (!platform_->DecodeImage(page.path, *image)) image.reset();
+    }
+    if (!image || image->width != page.width || image->height != page.height) {
         Log::Error("Atlas page could not be decoded: {0}", page.path);
         page.failed = true;
         return false;
     }
-    RenderBackend* r = platform_.Renderer();
-    if (r) page.texture = r->CreateTexture(*image, true);
+    page.bytes = static_cast<size_t>(page.width) * static_cast<size_t>(page.height) * 4;
+    RenderBackend* r = platform_->Renderer();
+    if (r) {
+        MakeRoomFor(page.bytes, index);
+        page.texture = r->CreateTexture(*image, true);
+    }
     // Once a page is a texture, only groups that take opaque-pixel hits keep a CPU copy: the
     // pictures would otherwise sit in memory twice.
-    if (!r || keepPixelGroups_.count(page.group)) page.pixels = std::move(image);
-    page.bytes = static_cast<size_t>(page.width) * static_cast<size_t>(page.height) * 4;
+    if (KeepsPixels(page)) page.pixels = std::move(image);
+    page.lastDrawn = Time::FrameCount();
     page.ready = true;
     return true;
 }
 
+TextureId Atlas::AcquirePage(int index) {
+    if (index < 0 || size_t(index) >= pages_.size() || !EnsurePage(index)) return 0;
+    Page& page = pages_[size_t(index)];
+    page.lastDrawn = Time::FrameCount();
+    return page.texture;
+}
+
+// Pages drawn in this frame or the one before stay (an upload between frames must not drop what
+// is on screen), and so do those whose pixels sprites hold for hit tests.
+void Atlas::MakeRoomFor(size_t bytes, int except) {
+    if (textureBudget_ == 0) return;
+    const uint64_t now = Time::FrameCount();
+    size_t used = TextureBytes();
+    while (used + bytes > textureBudget_) {
+        Page* oldest = nullptr;
+        for (size_t i = 0; i < pages_.size(); ++i) {
+            Page& p = pages_[i];
+            if (int(i) == except || p.texture == 0 || p.lastDrawn + 1 >= now || KeepsPixels(p))
+                continue;
+            if (!oldest || p.lastDrawn < oldest->lastDrawn) oldest = &p;
+        }
+        if (!oldest) return;
+        used -= oldest->bytes;
+        FreePage(*oldest);
+    }
+}
+
 void Atlas::FreePage(Page& page) {
     if (page.texture != 0) {
-        if (RenderBackend* r = platform_.Renderer()) r->DestroyTexture(page.texture);
+        if (RenderBackend* r = platform_ ? platform_->Renderer() : nullptr)
+            r->DestroyTexture(page.texture);
     }
     page.texture = 0;
     page.pixels.reset();
@@ -156,18 +261,31 @@ void Atlas::FreePage(Page& page) {
 
 std::shared_ptr<Sprite> Atlas::MakeSprite(const std::string& name) {
     auto it = sprites_.find(name);
-    if (it == sprites_.end() || !EnsurePage(it->second.page)) return nullptr;
+    if (it == sprites_.end() || !platform_) return nullptr;
     const AtlasSpriteInfo& info = it->second;
-    const Page& page = pages_[info.page];
+    Page& page = pages_[size_t(info.page)];
+    // Pages that keep pixels decode now (hit tests read them before anything is drawn); the
+    // others wait for their first draw.
+    const bool lazy = !KeepsPixels(page);
+    if (page.failed || (!lazy && !EnsurePage(info.page))) return nullptr;
     auto s = std::make_shared<Sprite>();
     s->name = name;
-    s->texture = page.texture;
+    if (lazy) {
+        if (!page.source) {
+            page.source = std::make_shared<PageSource>();
+            page.source->atlas = this;
+            page.source->page = info.page;
+        }
+        s->source = page.source;
+    } else {
+        s->texture = page.texture;
+        s->pixels = page.pixels;
+    }
     const float pw = static_cast<float>(page.width), ph = static_cast<float>(page.height);
     s->uv = {info.rect.x / pw, info.rect.y / ph, info.rect.w / pw, info.rect.h / ph};
     s->size = info.size;
     s->pivot = info.pivot;
     s->border = info.border;
-    s->pixels = page.pixels;
     s->pixelRect = info.rect;
     return s;
 }

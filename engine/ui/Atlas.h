@@ -1,11 +1,16 @@
 #pragma once
-// Sprite atlases built by tools/atlas: reads atlas/atlas.json (and steps.json beside it), decodes
-// a page the first time one of its sprites is asked for, and serves AssetStore::Get<Sprite>.
-// Page pixels stay on the CPU (Sprite::pixels) for opaque-pixel hit tests, also when headless.
+// Sprite atlases built by tools/atlas: reads atlas/atlas.json (and steps.json beside it) and
+// serves AssetStore::Get<Sprite>. With a renderer, a page becomes a texture the first time
+// something draws from it, and past the texture budget the pages drawn longest ago are dropped
+// again (they decode anew when next drawn). Groups that take opaque-pixel hits ("ui"), and every
+// page when there is no renderer, decode when a sprite is asked for and keep their pixels on the
+// CPU (Sprite::pixels).
 #include "engine/core/Platform.h"
 #include "engine/core/Sprite.h"
 
 #include <array>
+#include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <set>
@@ -25,7 +30,11 @@ struct AtlasSpriteInfo {
 
 class Atlas {
 public:
+    // Without a platform the index loads and pages prefetch; nothing becomes a sprite until
+    // UsePlatform.
+    Atlas();
     explicit Atlas(Platform& platform);
+    void UsePlatform(Platform& platform);
     ~Atlas();
     Atlas(const Atlas&) = delete;
     Atlas& operator=(const Atlas&) = delete;
@@ -40,6 +49,24 @@ public:
     const AtlasSpriteInfo* Info(const std::string& name) const;
     // The picture list of an edible item, eaten to whole; empty when the item has none.
     const std::vector<std::string>& Steps(const std::string& item) const;
+
+    // Decodes the pages that hold these sprites on worker threads, so that they are ready when
+    // first drawn (what the first screens show, while the window and the renderer come up).
+    // `decode` must be safe off the main thread; by default the platform's decoder is used.
+    using Decoder = std::function<bool(const std::string& path, Image& out)>;
+    void Prefetch(const std::vector<std::string>& sprites, Decoder decode = {});
+    // The same for every page of these groups (what the next screen draws from).
+    void PrefetchGroups(const std::vector<std::string>& groups);
+    // Makes textures of the prefetched pages whose decode has finished, so they do not wait in
+    // memory twice for their first draw. Once a frame.
+    void UploadPrefetched();
+    // Bytes of page textures to stay under (0: no limit). Pages that nothing drew in the current
+    // frame or the one before are dropped, least recently drawn first, before a new page becomes
+    // a texture.
+    void SetTextureBudget(size_t bytes) { textureBudget_ = bytes; }
+    size_t TextureBudget() const { return textureBudget_; }
+    // The atlas that serves AssetStore sprites (null when none is registered).
+    static std::shared_ptr<Atlas> Current();
 
     // Decodes every page of a group now (a screen preloads what it shows), or frees them.
     bool LoadGroup(const std::string& group);
@@ -57,6 +84,13 @@ public:
     void SetKeepPixelGroups(std::set<std::string> groups) { keepPixelGroups_ = std::move(groups); }
 
 private:
+    // What an atlas sprite draws with: its page, made a texture on first draw. Outlives the atlas
+    // harmlessly (it then draws nothing).
+    struct PageSource : TextureSource {
+        Atlas* atlas = nullptr;
+        int page = -1;
+        TextureId Acquire() override { return atlas ? atlas->AcquirePage(page) : 0; }
+    };
     struct Page {
         std::string file, group, path;
         int width = 0, height = 0;
@@ -65,12 +99,21 @@ private:
         size_t bytes = 0;
         bool ready = false;
         bool failed = false;
+        uint64_t lastDrawn = 0;
+        std::shared_ptr<PageSource> source;
+        std::shared_future<std::shared_ptr<Image>> decoding; // a prefetch under way
     };
     bool EnsurePage(int index);
+    void StartDecode(int index, Decoder decode);
+    TextureId AcquirePage(int index);
+    bool KeepsPixels(const Page& page) const;
+    void MakeRoomFor(size_t bytes, int except);
     void FreePage(Page& page);
+    void DropPages();
     void LoadSteps(const std::string& indexPath);
 
-    Platform& platform_;
+    Platform* platform_ = nullptr;
+    size_t textureBudget_ = 0;
     std::vector<Page> pages_;
     std::set<std::string> keepPixelGroups_{"ui"};
     std::map<std::string, AtlasSpriteInfo> sprites_;

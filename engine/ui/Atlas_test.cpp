@@ -3,11 +3,15 @@
 #include "engine/core/AssetStore.h"
 #include "engine/core/FileSystem.h"
 #include "engine/core/NullPlatform.h"
+#include "engine/core/Time.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <map>
+#include <thread>
 
 using namespace engine;
 
@@ -103,7 +107,10 @@ TEST_F(AtlasTest, SpritesCarryRectUvSizePivotAndPixels) {
 
     auto s = atlas.MakeSprite("donut");
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->texture, 1u);
+    // With a renderer the page becomes a texture on the first draw, not when the sprite is made.
+    EXPECT_EQ(atlas.DecodedPageCount(), 0u);
+    EXPECT_EQ(s->DrawTexture(), 1u);
+    EXPECT_EQ(s->DrawTexture(), 1u);
     EXPECT_EQ(s->pixelRect, (RectI{2, 2, 20, 10}));
     EXPECT_FLOAT_EQ(s->uv.x, 2 / 64.0f);
     EXPECT_FLOAT_EQ(s->uv.y, 2 / 32.0f);
@@ -124,6 +131,90 @@ TEST_F(AtlasTest, SpritesCarryRectUvSizePivotAndPixels) {
     EXPECT_FLOAT_EQ(atlas.Info("panel")->border[2], 4);
     EXPECT_EQ(atlas.Steps("donut"), (std::vector<std::string>{"donut_1", "donut_2"}));
     EXPECT_TRUE(atlas.Steps("noodles").empty());
+}
+
+// Three 64x32 pages of 8 KB each under a 20 KB budget: a page nothing drew this frame makes
+// room for the next, the page drawn longest ago first; sprites made before draw on after their
+// page comes back.
+TEST_F(AtlasTest, PagesPastTheBudgetAreDroppedLeastRecentlyDrawnFirst) {
+    Write("atlas/atlas.json", R"({
+     "pages": [{"file": "a.png", "group": "a", "width": 64, "height": 32},
+               {"file": "b.png", "group": "b", "width": 64, "height": 32},
+               {"file": "c.png", "group": "c", "width": 64, "height": 32},
+               {"file": "ui_0.png", "group": "ui", "width": 16, "height": 16}],
+     "sprites": {"a": {"page": 0, "x": 0, "y": 0, "w": 8, "h": 8, "width": 8, "height": 8},
+                 "b": {"page": 1, "x": 0, "y": 0, "w": 8, "h": 8, "width": 8, "height": 8},
+                 "c": {"page": 2, "x": 0, "y": 0, "w": 8, "h": 8, "width": 8, "height": 8},
+                 "u": {"page": 3, "x": 0, "y": 0, "w": 8, "h": 8, "width": 8, "height": 8}}})");
+    for (const char* f : {"a.png", "b.png", "c.png"})
+        platform.images[f] = Filled(64, 32, 255);
+    CountingRenderer renderer;
+    platform.renderer = &renderer;
+    Atlas atlas(platform);
+    atlas.SetTextureBudget(20 * 1024);
+    ASSERT_TRUE(atlas.Load());
+    auto u = atlas.MakeSprite("u"); // kept for hit tests: never dropped
+    auto a = atlas.MakeSprite("a"), b = atlas.MakeSprite("b"), c = atlas.MakeSprite("c");
+    ASSERT_TRUE(u && a && b && c);
+    // A page drawn in the frame before stays too: each step here is two frames on.
+    auto later = [] {
+        Time::BeginFrame(1 / 60.0);
+        Time::BeginFrame(1 / 60.0);
+    };
+    Time::Reset();
+    later();
+    EXPECT_NE(a->DrawTexture(), 0u);
+    EXPECT_NE(b->DrawTexture(), 0u); // both drawn in one frame: over nothing yet
+    later();
+    b->DrawTexture();
+    EXPECT_NE(c->DrawTexture(), 0u);                          // a was drawn longest ago: it goes
+    EXPECT_EQ(renderer.destroyed, std::vector<TextureId>{2}); // u is 1, a 2, b 3, c 4
+    EXPECT_EQ(atlas.DecodedPageCount(), 3u);
+    EXPECT_LE(atlas.TextureBytes(), 20u * 1024);
+    later();
+    EXPECT_EQ(a->DrawTexture(), 5u); // decoded anew; b made room
+    EXPECT_EQ(renderer.destroyed, (std::vector<TextureId>{2, 3}));
+    EXPECT_EQ(b->DrawTexture(), 6u); // c was not drawn yet this frame
+    EXPECT_EQ(renderer.destroyed, (std::vector<TextureId>{2, 3, 4}));
+    // Every page drawn in this frame stays, even past the budget.
+    EXPECT_EQ(c->DrawTexture(), 7u);
+    EXPECT_EQ(renderer.destroyed.size(), 3u);
+    EXPECT_GT(atlas.TextureBytes(), 20u * 1024);
+    EXPECT_EQ(u->DrawTexture(), 1u);
+    Time::Reset();
+}
+
+TEST_F(AtlasTest, PrefetchedPagesDecodeOnceAndSpritesOutliveTheAtlas) {
+    CountingRenderer renderer;
+    platform.renderer = &renderer;
+    std::shared_ptr<Sprite> donut;
+    std::atomic<int> decodes{0};
+    {
+        Atlas atlas; // no platform yet: the index loads and the pages prefetch
+        ASSERT_TRUE(atlas.Load());
+        atlas.Prefetch({"donut", "donut_2", "nope"}, [&](const std::string&, Image& out) {
+            ++decodes;
+            out = Filled(64, 32, 255);
+            return true;
+        });
+        EXPECT_EQ(atlas.MakeSprite("donut"), nullptr); // nothing to make textures with
+        atlas.UsePlatform(platform);
+        // Once decoded, the page becomes a texture between frames, before anything draws it.
+        for (int i = 0; i < 500 && atlas.DecodedPageCount() == 0; ++i) {
+            atlas.UploadPrefetched();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        EXPECT_EQ(atlas.DecodedPageCount(), 1u);
+        EXPECT_EQ(renderer.created.size(), 1u);
+        EXPECT_EQ(atlas.MemoryBytes(), 0u);
+        donut = atlas.MakeSprite("donut");
+        ASSERT_NE(donut, nullptr);
+        EXPECT_EQ(donut->DrawTexture(), 1u);
+        EXPECT_EQ(decodes.load(), 1); // one page for both sprites, by the prefetch
+        EXPECT_TRUE(platform.decoded.empty());
+    }
+    EXPECT_EQ(donut->DrawTexture(), 0u); // the atlas is gone: draws nothing, touches nothing
+    EXPECT_EQ(renderer.destroyed, std::vector<TextureId>{1});
 }
 
 TEST_F(AtlasTest, GroupsThatTakePixelHitsKeepTheirPixelsBesideTheTexture) {

@@ -59,7 +59,7 @@ void ParticleEmitter::Update() {
 void ParticleEmitter::Populate(DrawContext& ctx, const Mat3& world, engine::Color tint) {
     if (particles_.empty() || tint.a <= 0) return;
     engine::Rect uv = sprite_ ? sprite_->uv : engine::Rect{0, 0, 1, 1};
-    TextureId tex = sprite_ ? sprite_->texture : 0;
+    TextureId tex = sprite_ ? sprite_->DrawTexture() : 0;
     Vec2 uvs[4] = {
         {uv.x, uv.y + uv.h}, {uv.x, uv.y}, {uv.x + uv.w, uv.y}, {uv.x + uv.w, uv.y + uv.h}};
     for (auto& p : particles_) {

@@ -143,7 +143,7 @@ void UIImage::Populate(DrawContext& ctx, const Mat3& world, engine::Color tint) 
 void UIImage::DrawSimple(DrawContext& ctx, const Mat3& world, engine::Color tint, engine::Rect r) {
     Pt q[4];
     RectQuad(r, SpriteUv(), q);
-    AddLocalQuad(ctx, sprite_ ? sprite_->texture : 0, world, q, tint);
+    AddLocalQuad(ctx, sprite_ ? sprite_->DrawTexture() : 0, world, q, tint);
 }
 
 void UIImage::DrawSliced(DrawContext& ctx, const Mat3& world, engine::Color tint, engine::Rect r) {
@@ -156,6 +156,7 @@ void UIImage::DrawSliced(DrawContext& ctx, const Mat3& world, engine::Color tint
     SliceStops(r.x, r.w, b[0], b[2], sprite_->size.x, xs, us, borderScale_);
     SliceStops(r.y, r.h, b[1], b[3], sprite_->size.y, ys, vs, borderScale_);
     engine::Rect uv = sprite_->uv;
+    const TextureId tex = sprite_->DrawTexture();
     for (int j = 0; j < 3; ++j) {
         for (int i = 0; i < 3; ++i) {
             engine::Rect cell{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
@@ -165,7 +166,7 @@ void UIImage::DrawSliced(DrawContext& ctx, const Mat3& world, engine::Color tint
                              (us[i + 1] - us[i]) * uv.w, (vs[j + 1] - vs[j]) * uv.h};
             Pt q[4];
             RectQuad(cell, cuv, q);
-            AddLocalQuad(ctx, sprite_->texture, world, q, tint);
+            AddLocalQuad(ctx, tex, world, q, tint);
         }
     }
 }
@@ -199,7 +200,7 @@ void UIImage::DrawFilled(DrawContext& ctx, const Mat3& world, engine::Color tint
     }
     Pt q[4];
     RectQuad(r, uv, q);
-    AddLocalQuad(ctx, sprite_ ? sprite_->texture : 0, world, q, tint);
+    AddLocalQuad(ctx, sprite_ ? sprite_->DrawTexture() : 0, world, q, tint);
 }
 
 void UIImage::DrawRadial(DrawContext& ctx, const Mat3& world, engine::Color tint, engine::Rect r) {
@@ -231,8 +232,8 @@ void UIImage::DrawRadial(DrawContext& ctx, const Mat3& world, engine::Color tint
     std::vector<int> idx;
     for (int i = 1; i + 1 < static_cast<int>(verts.size()); ++i)
         idx.insert(idx.end(), {0, i, i + 1});
-    ctx.AddTriangles(sprite_ ? sprite_->texture : 0, verts.data(), static_cast<int>(verts.size()),
-                     idx.data(), static_cast<int>(idx.size()));
+    ctx.AddTriangles(sprite_ ? sprite_->DrawTexture() : 0, verts.data(),
+                     static_cast<int>(verts.size()), idx.data(), static_cast<int>(idx.size()));
 }
 
 bool UIImage::HitTest(Vec2 p) const {
