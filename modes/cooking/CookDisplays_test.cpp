@@ -1,8 +1,8 @@
 // The small displays of the recipe screens: the step bar, the count-down bar and the group
 // intro/outro controller.
 #include "modes/common/StepBarCtrl.h"
-#include "ui/ProcessCtrl.h"
 #include "shell/GameTest.h"
+#include "ui/ProcessCtrl.h"
 #include "ui/TimeBarCtrl.h"
 #include "ui/UIAnimCtrl.h"
 

@@ -143,9 +143,10 @@ FoodChoiceItem* Choice(GameObject* row, int i) {
     const std::string who = "PartTimeJobPanel";
     for (const char* f : kFoods)
         ContentNeeds::Sprite(f, who);
-    for (const char* s : {"parttime_backdrop", "parttime_counter", "order_bubble", "order_bubble_tail",
-                          "order_arrow", "vip_star", "icon_check", "close_x", "icon_timer",
-                          "icon_gear", "progress_back", "progress_fill", "speech_bubble"})
+    for (const char* s :
+         {"parttime_backdrop", "parttime_counter", "order_bubble", "order_bubble_tail",
+          "order_arrow", "vip_star", "icon_check", "close_x", "icon_timer", "icon_gear",
+          "progress_back", "progress_fill", "speech_bubble"})
         ContentNeeds::Sprite(s, who);
     for (const char* a : {"Idle", "Emoji_Happy", "Emoji_Sad"})
         ContentNeeds::Animation("streamer", a, who);
