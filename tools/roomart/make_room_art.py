@@ -16,6 +16,9 @@ import os
 import sys
 
 sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
+import sync_files  # noqa: E402
+
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import pieces  # noqa: E402
 
@@ -54,35 +57,8 @@ def main():
     args = ap.parse_args()
     root = os.path.abspath(args.root)
     files = outputs(root)
-    stale = []
-    for d in owned_dirs(root):
-        for name in sorted(os.listdir(d)) if os.path.isdir(d) else []:
-            full = os.path.join(d, name)
-            if full not in files:
-                stale.append(full)
-                if not args.check:
-                    os.remove(full)
-    for path, text in sorted(files.items()):
-        try:
-            with open(path, encoding="utf-8") as fh:
-                same = fh.read() == text
-        except OSError:
-            same = False
-        if same:
-            continue
-        stale.append(path)
-        if not args.check:
-            os.makedirs(os.path.dirname(path), exist_ok=True)
-            with open(path, "w", encoding="utf-8", newline="\n") as fh:
-                fh.write(text)
-    if args.check:
-        for s in stale:
-            print("roomart: out of date: %s" % os.path.relpath(s, root))
-        if stale:
-            print("roomart: run python3 tools/roomart/make_room_art.py and commit the result")
-        return 1 if stale else 0
-    print("roomart: %d files (%d changed)" % (len(files), len(stale)))
-    return 0
+    return sync_files.sync(root, files, owned_dirs(root), "roomart",
+                           "tools/roomart/make_room_art.py", args.check)
 
 
 if __name__ == "__main__":

@@ -13,6 +13,10 @@ import argparse
 import os
 import sys
 
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
+import sync_files  # noqa: E402
+
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 INK = "#4a2f2a"
 SIZE = 128
@@ -177,35 +181,9 @@ def main():
     args = ap.parse_args()
     root = os.path.abspath(args.root)
     files = outputs(root)
-    folder = os.path.join(root, "assets", "art", "viewers")
-    stale = []
-    for name in sorted(os.listdir(folder)) if os.path.isdir(folder) else []:
-        full = os.path.join(folder, name)
-        if full not in files:
-            stale.append(full)
-            if not args.check:
-                os.remove(full)
-    for path, text in sorted(files.items()):
-        try:
-            with open(path, encoding="utf-8") as fh:
-                same = fh.read() == text
-        except OSError:
-            same = False
-        if same:
-            continue
-        stale.append(path)
-        if not args.check:
-            os.makedirs(os.path.dirname(path), exist_ok=True)
-            with open(path, "w", encoding="utf-8", newline="\n") as fh:
-                fh.write(text)
-    if args.check:
-        for s in stale:
-            print("viewerart: out of date: %s" % os.path.relpath(s, root))
-        if stale:
-            print("viewerart: run python3 tools/viewerart/make_viewer_art.py and commit the result")
-        return 1 if stale else 0
-    print("viewerart: %d files (%d changed)" % (len(files), len(stale)))
-    return 0
+    folders = [os.path.join(root, "assets", "art", "viewers")]
+    return sync_files.sync(root, files, folders, "viewerart",
+                           "tools/viewerart/make_viewer_art.py", args.check)
 
 
 if __name__ == "__main__":
