@@ -5,6 +5,7 @@
 // warm-up frames, 600 frames are measured from the intervals between frame starts, each frame
 // waited for until drawn (GPU renderers queue their work); the scene prints the average, p50,
 // p95 and worst of them and the time from process start to the first presented frame, then exits.
+// `--frames N` measures N frames instead (the smoke test in ctest runs each scene briefly).
 // Sprite i shows bench picture i mod 4, so pictures alternate in draw order; like all game art
 // they sit on one atlas page, so the batcher still draws them in one go. Positions below are window
 // pixels (y down), mapped into canvas units.
@@ -116,7 +117,7 @@ std::vector<std::shared_ptr<const Sprite>> LoadTextures(const PixelMap& map) {
     }
     for (const char* name : kTextures) {
         std::shared_ptr<Sprite> sprite = g_atlas->MakeSprite(name);
-        if (!sprite || sprite->texture == 0) {
+        if (!sprite || sprite->DrawTexture() == 0) {
             Log::Error("Bench texture {0} is not in the bench atlas", name);
             return {};
         }
@@ -255,11 +256,12 @@ int RunBenchScene(const AppOptions& o) {
         return 1;
     }
     Platform* platform = EngineBoot::GetPlatform();
+    const int measured = o.frames > 0 ? o.frames : kMeasured;
     std::vector<double> starts, updateMs, renderMs;
     double firstFrameMs = -1;
-    for (int f = 0; f <= kWarmup + kMeasured && !Runtime::QuitRequested(); ++f) {
+    for (int f = 0; f <= kWarmup + measured && !Runtime::QuitRequested(); ++f) {
         if (f >= kWarmup) starts.push_back(platform->WallSeconds());
-        if (f == kWarmup + kMeasured) break; // only the start of this frame was needed
+        if (f == kWarmup + measured) break; // only the start of this frame was needed
         Runtime::Frame();
         // A GPU renderer queues the frame: it counts once drawn (the first one, once shown).
         if (RenderBackend* rb = platform->Renderer()) rb->Finish();
@@ -290,7 +292,7 @@ int RunBenchScene(const AppOptions& o) {
     }
     g_atlas.reset(); // its page goes while the renderer is there
     EngineBoot::Stop();
-    return intervals.size() == size_t(kMeasured) ? 0 : 1;
+    return intervals.size() == size_t(measured) ? 0 : 1;
 }
 
 static bool reg = [] {
