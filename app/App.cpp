@@ -167,7 +167,10 @@ int Main(int argc, char** argv) {
     // In a window the first frame goes up before the sound device opens (it can take a tenth
     // of a second); headless runs keep their recorded or dummy audio from the start.
     b.audioAfterFirstFrame = !o.headless;
-    if (playing) b.firstScreenSprites = m.firstScreenSprites;
+    if (playing) {
+        b.firstScreenSprites = m.firstScreenSprites;
+        b.besideWindow = m.besideWindow;
+    }
     b.textureBudget = kTextureBudget;
     if (!engine::EngineBoot::Start(b)) return 1;
     if (!services::ConfigureFromCommandLine(o.ads, o.remoteConfig))
