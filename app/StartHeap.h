@@ -5,9 +5,8 @@
 // thread milliseconds (4-5 ms for one 1316x1320 page under Mesa's software GL). While SDL and the
 // driver start (a tenth of a second the main thread spends waiting on them), a worker touches a
 // block of heap that the main thread then frees, and the first textures are carved from pages
-// already in memory. Until the first frame is on screen large allocations come from the heap
-// instead of mappings of their own; then the usual rule returns and the unused rest of the block
-// goes back to the system.
+// already in memory (a free block in the heap serves large requests before any fresh mapping).
+// After the first frame what is left of it goes back to the system.
 #include <cstddef>
 #include <thread>
 
@@ -24,8 +23,7 @@ public:
     void Warm(size_t bytes);
     // Once the window and the renderer are up: waits for the worker, frees the block for reuse.
     void Ready();
-    // After the first frame: large allocations map their own pages again, and the free heap
-    // goes back to the system.
+    // After the first frame: the free heap goes back to the system.
     void Release();
 
     bool Warming() const { return block_ != nullptr; }
@@ -33,7 +31,7 @@ public:
 private:
     char* block_ = nullptr;
     std::thread worker_;
-    bool raised_ = false;
+    bool warmed_ = false;
 };
 
 } // namespace app

@@ -30,7 +30,7 @@ std::pair<size_t, size_t> Resident(const void* p, size_t bytes) {
     return {n, in.size()};
 }
 
-TEST(StartHeapTest, FirstTexturesComeFromPagesAlreadyInMemoryUntilReleased) {
+TEST(StartHeapTest, FirstTexturesComeFromPagesAlreadyInMemory) {
     constexpr size_t kPage = 7u << 20; // one atlas page of RGBA
     StartHeap heap;
     heap.Warm(24u << 20);
@@ -45,13 +45,14 @@ TEST(StartHeapTest, FirstTexturesComeFromPagesAlreadyInMemoryUntilReleased) {
     EXPECT_EQ(resident, pages) << "the worker faulted the block in";
     std::free(texture);
 
-    // Larger than anything free in the heap, so it cannot reuse the block's pages.
+    // Larger than anything free in the heap: the block did not leave malloc taking large blocks
+    // from the heap, where the workers' heaps would keep them after they are freed.
     constexpr size_t kLarge = 40u << 20;
-    heap.Release();
     auto* later = static_cast<char*>(std::malloc(kLarge));
     ASSERT_NE(later, nullptr);
-    EXPECT_GE(MappedBytes(), mappedBefore + kLarge) << "large blocks map their own pages again";
+    EXPECT_GE(MappedBytes(), mappedBefore + kLarge) << "large blocks map their own pages";
     std::free(later);
+    heap.Release();
     heap.Release(); // twice is harmless
 }
 
