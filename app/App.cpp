@@ -181,8 +181,7 @@ int Main(int argc, char** argv) {
         b.besideWindow = m.besideWindow;
     }
     b.textureBudget = kTextureBudget;
-    // Only for a run that puts its first frame up in a window (FirstFrame releases it): the
-    // others draw headless or to no schedule, and would keep large blocks on the heap meanwhile.
+    // Only for a run that puts its first frame up in a window, whose FirstFrame releases it.
     const bool window = !o.headless && !o.noRender && !o.printSave && !o.auditContent &&
                         o.autoplay <= 0 && o.monkey <= 0 && o.script.empty();
     if (window) Heap().Warm(kStartHeap);
