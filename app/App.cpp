@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "app/ProcessStart.h"
+#include "app/StartHeap.h"
 
 #include "app/demos/Demo.h"
 #include "app/scenario/ScenarioRunner.h"
@@ -28,6 +29,13 @@ namespace {
 // Atlas page textures kept at once; pages drawn longest ago go first. The hub draws from about
 // 55 MB of pages and a live session from about 75 MB (every page it draws stays while it does).
 constexpr size_t kTextureBudget = 64u << 20;
+// Heap faulted in while the window opens: the first screen's pages and glyphs (StartHeap.h).
+constexpr size_t kStartHeap = 24u << 20;
+
+StartHeap& Heap() {
+    static StartHeap heap;
+    return heap;
+}
 
 // Start-up is measured on the game itself: from process start to the first frame on screen,
 // printed once by a run in a window.
@@ -35,6 +43,7 @@ void FirstFrame() {
     engine::Runtime::Frame();
     std::printf("first_frame_ms=%.1f\n", MsSinceProcessStart());
     std::fflush(stdout);
+    Heap().Release();
 }
 
 void RunFrames(int n, bool window) {
@@ -167,9 +176,18 @@ int Main(int argc, char** argv) {
     // In a window the first frame goes up before the sound device opens (it can take a tenth
     // of a second); headless runs keep their recorded or dummy audio from the start.
     b.audioAfterFirstFrame = !o.headless;
-    if (playing) b.firstScreenSprites = m.firstScreenSprites;
+    if (playing) {
+        b.firstScreenSprites = m.firstScreenSprites;
+        b.besideWindow = m.besideWindow;
+    }
     b.textureBudget = kTextureBudget;
-    if (!engine::EngineBoot::Start(b)) return 1;
+    // Only for a run that puts its first frame up in a window, whose FirstFrame releases it.
+    const bool window = !o.headless && !o.noRender && !o.printSave && !o.auditContent &&
+                        o.autoplay <= 0 && o.monkey <= 0 && o.script.empty();
+    if (window) Heap().Warm(kStartHeap);
+    const bool started = engine::EngineBoot::Start(b);
+    Heap().Ready();
+    if (!started) return Heap().Release(), 1;
     if (!services::ConfigureFromCommandLine(o.ads, o.remoteConfig))
         std::fprintf(stderr, "unknown --ads mode '%s'; ads fill\n", o.ads.c_str());
 
@@ -215,6 +233,7 @@ int Main(int argc, char** argv) {
                 engine::Runtime::Frame();
         }
     }
+    Heap().Release(); // runs that drew no frame
     if (o.dumpTree) DumpTree(std::cout);
     engine::EngineBoot::Stop();
     return rc;

@@ -54,6 +54,8 @@ struct ModeHooks {
     std::function<int(const AppOptions&)> benchScene;
     std::function<int(const AppOptions&)> printSave; // reads the save on disk, changes nothing
     std::vector<std::string> firstScreenSprites;     // what the game's first frame shows
+    // Loading that needs no screen, run on a worker while the window opens (BootOptions).
+    std::function<void()> besideWindow;
 };
 ModeHooks& Modes();
 

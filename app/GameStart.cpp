@@ -20,6 +20,7 @@
 #include "modes/travel/TravelScreens.h"
 #include "services/Services.h"
 #include "shell/DataManagerComponent.h"
+#include "shell/GameManager.h"
 #include "shell/Scenes.h"
 #include "shell/ScreenOrder.h"
 #include "shell/TransitionPanel.h"
@@ -130,6 +131,7 @@ std::vector<std::string> LayoutFaults() {
 [[maybe_unused]] const bool registered = [] {
     app::Modes().startGame = StartGame;
     app::Modes().firstScreenSprites = scenes::LoadingScreenSprites();
+    app::Modes().besideWindow = GameManager::LoadAhead;
     app::Hooks().readText = ReadText;
     app::Hooks().readSave = ReadSave;
     app::Hooks().writeSave = WriteSave;

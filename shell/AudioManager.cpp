@@ -21,9 +21,18 @@ float AudioManager::VolumeToDecibels(float volume) {
 
 void AudioManager::Awake() {
     EnsureSources();
-    // Both keys are written on the first launch.
-    SetMusic(GetMusicVolumn());
-    SetSound(GetSoundVolumn());
+    // The stored levels drive the mixer. Both keys are written on the first launch, in one write;
+    // later starts find them and write nothing (the settings file is synced to disk on every
+    // write, which the first frame would wait for).
+    const bool stored = Prefs::HasKey(KEY_MUSIC) && Prefs::HasKey(KEY_SOUND);
+    const float music = GetMusicVolumn(), sound = GetSoundVolumn();
+    if (!stored) {
+        Prefs::SetFloat(KEY_MUSIC, music);
+        Prefs::SetFloat(KEY_SOUND, sound);
+        Prefs::Save();
+    }
+    ApplyLevel(KEY_MUSIC, music);
+    ApplyLevel(KEY_SOUND, sound);
     isPlayingMainMusic = false;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/Vibration.h"
 #include "engine/core/AssetStore.h"
+#include "engine/core/FileSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Scene.h"
@@ -124,6 +125,21 @@ TEST_F(AudioManagerTest, FirstLaunchWritesBothVolumesAndLevels) {
     Relaunch();
     EXPECT_TRUE(Prefs::HasKey("Music")) << "written to disk on the first launch";
     EXPECT_TRUE(Prefs::HasKey("Sound"));
+    EXPECT_FLOAT_EQ(Prefs::GetFloat("Music"), 1.0f);
+}
+
+TEST_F(AudioManagerTest, LaterStartsLeaveTheSettingsFileAlone) {
+    MakeManager();
+    Relaunch();
+    // A change still waiting for the end of the frame shows whether waking wrote the file.
+    Prefs::SetString("Probe", "unsaved");
+    Prefs::SetFloat("Music", 0.5f);
+    MakeManager();
+    EXPECT_NEAR(Decibels("Music"), -6.0206f, 1e-3) << "the stored level still drives the mixer";
+    auto file = engine::FileSystem::ReadFile((_folder / "prefs.json").string());
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->find("Probe"), std::string::npos) << *file;
+    Relaunch();
     EXPECT_FLOAT_EQ(Prefs::GetFloat("Music"), 1.0f);
 }
 

@@ -18,19 +18,68 @@ template <typename T, typename F> void Fill(std::shared_ptr<const T>& slot, F lo
     if (slot) return;
     if (auto t = load()) slot = std::make_shared<const T>(std::move(*t));
 }
+template <typename T> void Take(std::shared_ptr<const T>& slot, std::shared_ptr<const T>& ahead) {
+    if (!slot) slot = std::move(ahead);
+    ahead.reset();
+}
+
+struct Tables {
+    std::shared_ptr<const ::LevelSO> level;
+    std::shared_ptr<const ::DataMailReward> mail;
+    std::shared_ptr<const CharacterSoundSO> streamer, pet;
+    std::shared_ptr<const GameSoundSO> game;
+    bool ready = false; // loaded, registries rebuilt, not yet taken
+};
+Tables& Ahead() {
+    static Tables t;
+    return t;
+}
+
+void FillTables(Tables& t) {
+    Fill(t.level, [] { return ::LevelSO::Load(); });
+    Fill(t.mail, [] { return ::DataMailReward::Load(); });
+    Fill(t.streamer, [] { return CharacterSoundSO::Load(CharacterSoundSO::StreamerPath); });
+    Fill(t.pet, [] { return CharacterSoundSO::Load(CharacterSoundSO::PetPath); });
+    Fill(t.game, [] { return GameSoundSO::Load(); });
+}
 } // namespace
 
 void GameManager::Awake() {
+    Tables& ahead = Ahead();
+    if (ahead.ready) {
+        Take(_levelSO, ahead.level);
+        Take(_dataMailReward, ahead.mail);
+        Take(_mukbangSound, ahead.streamer);
+        Take(_petSound, ahead.pet);
+        Take(_gameSound, ahead.game);
+        ahead.ready = false;
+        LoadTables(); // whatever failed ahead tries once more
+        return;
+    }
     LoadTables();
     ReloadItemRegistries();
 }
 
+void GameManager::LoadAhead() {
+    Tables t;
+    FillTables(t);
+    ReloadItemRegistries();
+    t.ready = true;
+    Ahead() = std::move(t);
+}
+
+bool GameManager::LoadedAhead() {
+    return Ahead().ready;
+}
+
 void GameManager::LoadTables() {
-    Fill(_levelSO, [] { return ::LevelSO::Load(); });
-    Fill(_dataMailReward, [] { return ::DataMailReward::Load(); });
-    Fill(_mukbangSound, [] { return CharacterSoundSO::Load(CharacterSoundSO::StreamerPath); });
-    Fill(_petSound, [] { return CharacterSoundSO::Load(CharacterSoundSO::PetPath); });
-    Fill(_gameSound, [] { return GameSoundSO::Load(); });
+    Tables t{_levelSO, _dataMailReward, _mukbangSound, _petSound, _gameSound};
+    FillTables(t);
+    _levelSO = t.level;
+    _dataMailReward = t.mail;
+    _mukbangSound = t.streamer;
+    _petSound = t.pet;
+    _gameSound = t.game;
 }
 
 const CharacterSoundSO& GameManager::CharSound() const {

@@ -31,6 +31,12 @@ public:
     // Rebuilds the edible-item and supermarket registries from the asset store, dropping what they
     // held. Returns how many of the two registries exist in this build.
     static int ReloadItemRegistries();
+    // Loads the tables and rebuilds the item registries ahead of the scene, on a worker thread
+    // while the window opens (nothing else may read them meanwhile). The next GameManager to wake
+    // takes what this loaded instead of loading it again.
+    static void LoadAhead();
+    // LoadAhead ran and no GameManager has taken its tables yet.
+    static bool LoadedAhead();
 
 protected:
     void Awake() override;

@@ -1,9 +1,14 @@
 #include "shell/LoadSceneUI.h"
 
 #include "core/StoredSettings.h"
+#include "engine/core/AssetStore.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Runtime.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/UIImage.h"
 #include "shell/GameTest.h"
 #include "shell/Scenes.h"
+#include "shell/ScenesKit.h"
 
 namespace {
 
@@ -106,6 +111,57 @@ TEST_F(LoadingTest, ZeroLoadingTimeGoesStraightToTheCheck) {
     EXPECT_GT(entered, 0);
     EXPECT_LT(entered, 0.1);
     EXPECT_FLOAT_EQ(highest, 0) << "never updated";
+}
+
+// The loading screen drawn on the widget fakes, every picture a small texture of its own.
+class LoadingDrawTest : public GameTest {
+protected:
+    LoadingDrawTest() : GameTest(Widgets()) {}
+    void SetUp() override {
+        GameTest::SetUp();
+        engine::AssetStore::RegisterLoader<engine::Sprite>([this](const std::string& name) {
+            auto s = std::make_shared<engine::Sprite>();
+            s->name = name;
+            s->size = {64, 64};
+            engine::Image img;
+            img.width = img.height = 4;
+            img.rgba.assign(64, 255);
+            s->texture = platform.renderer.CreateTexture(img, true);
+            return s;
+        });
+        engine::AssetStore::ClearCache();
+    }
+};
+
+TEST_F(LoadingDrawTest, FirstFrameDrawsOnlyPicturesAndTheBackdropTakesItsTextureAlong) {
+    auto& renderer = platform.renderer;
+    auto* screen = scenes::BuildLoadingScreen(canvas)->gameObject();
+    EXPECT_EQ(screen->GetComponent<engine::SolidRect>(), nullptr);
+    auto* backdrop = screen->GetComponent<engine::UIImage>();
+    ASSERT_NE(backdrop, nullptr);
+    ASSERT_NE(backdrop->GetSprite(), nullptr);
+    const engine::TextureId white = backdrop->GetSprite()->texture;
+    ASSERT_TRUE(renderer.textures.count(white));
+    EXPECT_EQ(backdrop->Color(), kit::Peach);
+
+    engine::Runtime::Render(false);
+    ASSERT_FALSE(renderer.draws.empty());
+    EXPECT_EQ(renderer.draws.front().texture, white) << "the backdrop is drawn first";
+    for (const auto& d : renderer.draws)
+        EXPECT_NE(d.texture, 0) << "a flat-colour draw needs a shader of its own on GL";
+
+    engine::GameObject::Destroy(screen);
+    Frame();
+    EXPECT_FALSE(renderer.textures.count(white)) << "the white texture goes with the screen";
+}
+
+TEST_F(LoadingDrawTest, WithoutARendererTheBackdropIsAFlatColour) {
+    platform.withRenderer = false;
+    auto* screen = scenes::BuildLoadingScreen(canvas)->gameObject();
+    auto* flat = screen->GetComponent<engine::SolidRect>();
+    ASSERT_NE(flat, nullptr);
+    EXPECT_EQ(flat->Color(), kit::Peach);
+    EXPECT_EQ(screen->GetComponent<engine::UIImage>(), nullptr);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Runtime.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UIImage.h"
 #include "services/Services.h"
@@ -55,6 +56,41 @@ engine::Slider* LoadingBar(GameObject* parent) {
     return slider;
 }
 
+// A white picture the size of its rect: a flat colour drawn like every other picture. The texture
+// is the backdrop's own and goes with it.
+class WhiteBackdrop : public engine::Component {
+public:
+    static bool Add(GameObject* go, engine::Color color) {
+        auto* platform = engine::Runtime::GetPlatform();
+        engine::RenderBackend* renderer = platform ? platform->Renderer() : nullptr;
+        if (!renderer) return false;
+        engine::Image white;
+        white.width = white.height = 3; // not a power of two, like the atlas pages
+        white.rgba.assign(size_t(white.width * white.height * 4), 255);
+        const engine::TextureId id = renderer->CreateTexture(white, true);
+        if (id == 0) return false;
+        auto sprite = std::make_shared<engine::Sprite>();
+        sprite->name = "white";
+        sprite->texture = id;
+        sprite->size = {3, 3};
+        auto* image = go->AddComponent<engine::UIImage>();
+        image->SetSprite(sprite);
+        image->SetColor(color);
+        go->AddComponent<WhiteBackdrop>()->texture_ = id;
+        return true;
+    }
+
+protected:
+    void OnDestroy() override {
+        auto* platform = engine::Runtime::GetPlatform();
+        if (engine::RenderBackend* r = platform ? platform->Renderer() : nullptr)
+            r->DestroyTexture(texture_);
+    }
+
+private:
+    engine::TextureId texture_ = 0;
+};
+
 } // namespace
 
 namespace {
@@ -70,8 +106,12 @@ std::vector<std::string> LoadingScreenSprites() {
 LoadSceneUI* BuildLoadingScreen(GameObject* canvas) {
     auto* root = engine::NewUIObject("LoadingPanel", canvas);
     engine::RectOf(root)->Stretch();
-    auto* bg = root->AddComponent<engine::SolidRect>();
-    bg->SetColor(kit::Peach);
+    // On a GL renderer the first frame's shaders are built while it is drawn (Mesa's software GL
+    // takes about 6 ms for each kind): a picture shader for the art and the text, and one more
+    // for flat colour. This screen draws its flat backdrop as a white picture, so its first frame
+    // needs only the first.
+    if (!WhiteBackdrop::Add(root, kit::Peach))
+        root->AddComponent<engine::SolidRect>()->SetColor(kit::Peach);
     auto* card = kit::Panel("TitleCard", root, {0.5f, 0.5f}, {0, 220}, {900, 700});
     for (int i = 0; i < 3; ++i) {
         auto* f =

@@ -3,6 +3,7 @@
 #include "engine/core/FileSystem.h"
 
 #include <algorithm>
+#include <fstream>
 
 namespace engine {
 namespace {
@@ -29,8 +30,11 @@ struct Chunks {
     size_t fmt = 0, data = 0, dataSize = 0;
 };
 
-// Walks the chunk list; sizes that run past the end are cut to what the file holds.
-std::optional<Chunks> FindChunks(const std::string& b) {
+// Walks the chunk list; sizes that run past the end are cut to what the file holds. `b` may be
+// the start of a file of `total` bytes: chunk headers are read from it, sizes checked against
+// the whole file.
+std::optional<Chunks> FindChunks(const std::string& b, size_t total) {
+    total = std::max(total, b.size());
     if (b.size() < 12 || b.compare(0, 4, "RIFF") != 0 || b.compare(8, 4, "WAVE") != 0)
         return std::nullopt;
     Chunks c;
@@ -41,9 +45,9 @@ std::optional<Chunks> FindChunks(const std::string& b) {
         if (b.compare(at, 4, "fmt ") == 0 && size >= 16 && body + 16 <= b.size()) c.fmt = body;
         if (b.compare(at, 4, "data") == 0) {
             c.data = body;
-            c.dataSize = std::min(size, b.size() - body);
+            c.dataSize = std::min(size, total - body);
         }
-        if (size > b.size() - body) break;
+        if (size > total - body) break;
         at = body + size + (size & 1);
     }
     if (c.fmt == 0 || c.data == 0) return std::nullopt;
@@ -74,7 +78,11 @@ std::string WavFile::Encode(const std::vector<int16_t>& samples, int sampleRate,
 }
 
 std::optional<WavInfo> WavFile::ReadInfo(const std::string& bytes) {
-    auto c = FindChunks(bytes);
+    return ReadInfo(bytes, bytes.size());
+}
+
+std::optional<WavInfo> WavFile::ReadInfo(const std::string& bytes, size_t fileSize) {
+    auto c = FindChunks(bytes, fileSize);
     if (!c || Get16(bytes, c->fmt) != 1) return std::nullopt;
     WavInfo info;
     info.Channels = Get16(bytes, c->fmt + 2);
@@ -87,6 +95,17 @@ std::optional<WavInfo> WavFile::ReadInfo(const std::string& bytes) {
 }
 
 std::optional<WavInfo> WavFile::ReadInfoFromFile(const std::string& path) {
+    // Only the start: a music file is megabytes and the chunk headers sit in its first bytes.
+    // A file whose headers lie further in (a long metadata chunk first) is read whole.
+    constexpr size_t kHead = 4096;
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) return std::nullopt;
+    const std::streamoff size = in.tellg();
+    if (size < 0) return std::nullopt;
+    std::string head(std::min(size_t(size), kHead), '\0');
+    in.seekg(0);
+    if (!in.read(head.data(), std::streamsize(head.size()))) return std::nullopt;
+    if (auto info = ReadInfo(head, size_t(size)); info || head.size() == size_t(size)) return info;
     auto bytes = FileSystem::ReadFile(path);
     if (!bytes) return std::nullopt;
     return ReadInfo(*bytes);
@@ -96,7 +115,7 @@ std::optional<WavInfo> WavFile::Decode(const std::string& bytes, std::vector<int
     samples.clear();
     auto info = ReadInfo(bytes);
     if (!info || info->BitsPerSample != 16) return std::nullopt;
-    auto c = FindChunks(bytes);
+    auto c = FindChunks(bytes, bytes.size());
     const size_t count = info->FrameCount * size_t(info->Channels);
     samples.resize(count);
     for (size_t i = 0; i < count; ++i)

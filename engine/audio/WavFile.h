@@ -23,9 +23,14 @@ public:
                               int channels = 1);
     // Reads the format and data size of any PCM WAV (chunks in any order, odd sizes padded).
     static std::optional<WavInfo> ReadInfo(const std::string& bytes);
+    // The same from a file, reading only its chunk headers where it can.
     static std::optional<WavInfo> ReadInfoFromFile(const std::string& path);
     // The samples of a 16-bit PCM file; empty with no info for anything else.
     static std::optional<WavInfo> Decode(const std::string& bytes, std::vector<int16_t>& samples);
+
+private:
+    // `bytes` is the start of a file of `fileSize` bytes.
+    static std::optional<WavInfo> ReadInfo(const std::string& bytes, size_t fileSize);
 };
 
 } // namespace engine

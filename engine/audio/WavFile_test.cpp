@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
 
 using namespace engine;
 
@@ -88,4 +91,40 @@ TEST(WavFile, RejectsWhatIsNotPcmWav) {
         EXPECT_FALSE(WavFile::Decode(bad, s));
         EXPECT_TRUE(s.empty());
     }
+}
+
+TEST(WavFile, FileInfoMatchesTheWholeFile) {
+    const std::string music = WavFile::Encode(std::vector<int16_t>(40000, 7), 22050, 1);
+    std::string longList = music;
+    // Metadata larger than the part read first: the headers of "data" lie beyond it.
+    const std::string body(9000, 'm');
+    longList.insert(36, std::string("LIST") + std::string("\x28\x23\0\0", 4) + body);
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"long music", music},
+        {"cut short", music.substr(0, music.size() - 1001)},
+        {"metadata first", longList},
+        {"tiny", WavFile::Encode(std::vector<int16_t>(3, 1), 8000, 1)},
+        {"not a wav", std::string(5000, 'x')},
+    };
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("nomcast-wavinfo-" + std::to_string(::getpid()) + ".wav");
+    for (const auto& c : cases) {
+        {
+            std::ofstream out(path, std::ios::binary | std::ios::trunc);
+            out.write(c.bytes.data(), std::streamsize(c.bytes.size()));
+        }
+        auto whole = WavFile::ReadInfo(c.bytes);
+        auto file = WavFile::ReadInfoFromFile(path.string());
+        ASSERT_EQ(bool(whole), bool(file)) << c.what;
+        if (!whole) continue;
+        EXPECT_EQ(file->FrameCount, whole->FrameCount) << c.what;
+        EXPECT_EQ(file->SampleRate, whole->SampleRate) << c.what;
+        EXPECT_EQ(file->Channels, whole->Channels) << c.what;
+    }
+    std::filesystem::remove(path);
+    EXPECT_FALSE(WavFile::ReadInfoFromFile(path.string())) << "a missing file";
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <mutex>
 
 namespace engine {
 namespace {
@@ -11,6 +12,9 @@ struct LogState {
     std::function<void(const LogLine&)> sink;
     std::vector<LogCapture*> captures;
     size_t errors = 0;
+    // Loaders log from worker threads during start-up; a sink or capture that logs again
+    // re-enters on the same thread.
+    std::recursive_mutex lock;
 };
 LogState& State() {
     static LogState s;
@@ -30,6 +34,7 @@ const char* Prefix(LogLevel l) {
 
 void Log::Write(LogLevel level, std::string text) {
     auto& s = State();
+    std::lock_guard hold(s.lock);
     if (level == LogLevel::Error) ++s.errors;
     LogLine line{level, std::move(text)};
     for (auto* c : s.captures)
@@ -48,16 +53,20 @@ void Log::SetQuiet(bool quiet) {
     State().quiet = quiet;
 }
 void Log::SetSink(std::function<void(const LogLine&)> sink) {
+    std::lock_guard hold(State().lock);
     State().sink = std::move(sink);
 }
 size_t Log::ErrorCount() {
+    std::lock_guard hold(State().lock);
     return State().errors;
 }
 
 LogCapture::LogCapture() {
+    std::lock_guard hold(State().lock);
     State().captures.push_back(this);
 }
 LogCapture::~LogCapture() {
+    std::lock_guard hold(State().lock);
     auto& c = State().captures;
     c.erase(std::remove(c.begin(), c.end(), this), c.end());
 }

@@ -24,6 +24,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <future>
 #include <memory>
 
 #ifndef NOMCAST_SOURCE_DIR
@@ -104,16 +105,24 @@ bool EngineBoot::Start(const BootOptions& options) {
     }
     if (options.audio == "disk") setenv("SDL_AUDIODRIVER", "disk", 1);
 
-    // The atlas index first, so the first screen's pages decode beside the window's start.
+    // The atlas index is read, and the first screen's pages decode, on a worker while SDL opens
+    // the window and the renderer: nothing on this thread touches the atlas until the join below.
     AssetStore::SetRoots(options.assetRoots.empty() ? DefaultAssetRoots() : options.assetRoots);
     b.atlas = std::make_shared<Atlas>();
-    const bool atlasLoaded = b.atlas->Load();
-    if (atlasLoaded && !options.firstScreenSprites.empty()) {
-        IMG_Init(IMG_INIT_PNG); // once on this thread: the decoders below only use it
-        b.atlas->Prefetch(options.firstScreenSprites, [](const std::string& path, Image& out) {
-            return SdlImage::Decode(path, out);
+    if (!options.firstScreenSprites.empty())
+        IMG_Init(IMG_INIT_PNG); // once on this thread: the decoders only use it
+    std::future<bool> atlasIndex =
+        std::async(std::launch::async, [atlas = b.atlas, sprites = options.firstScreenSprites] {
+            if (!atlas->Load()) return false;
+            if (!sprites.empty())
+                atlas->Prefetch(sprites, [](const std::string& path, Image& out) {
+                    return SdlImage::Decode(path, out);
+                });
+            return true;
         });
-    }
+    // What the caller has to do that needs no screen runs beside the window's start too.
+    std::future<void> beside;
+    if (options.besideWindow) beside = std::async(std::launch::async, options.besideWindow);
 
     if (options.render || !options.headless) {
         SdlPlatformOptions po;
@@ -126,6 +135,8 @@ bool EngineBoot::Start(const BootOptions& options) {
         if (!b.platform) Log::Warning("No SDL platform; running without a screen");
     }
     if (!b.platform) b.platform = std::make_unique<NoRenderPlatform>();
+    const bool atlasLoaded = atlasIndex.get();
+    if (beside.valid()) beside.get();
 
     std::string data = options.dataDir.empty() ? b.platform->DefaultDataFolder() : options.dataDir;
     if (!options.readOnly) FileSystem::CreateDirectories(data);

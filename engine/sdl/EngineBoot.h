@@ -5,6 +5,7 @@
 #include "engine/core/Platform.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,10 @@ struct BootOptions {
     std::vector<std::string> firstScreenSprites;
     // Bytes of atlas page textures to keep (0: every page drawn stays a texture).
     size_t textureBudget = 0;
+    // Runs on a worker thread while the window and the renderer come up; Start returns after it.
+    // For loading that needs neither the screen nor prefs (catalogues and tables into their
+    // registries): it must not touch what the main thread uses meanwhile (SDL, the scene tree).
+    std::function<void()> besideWindow;
 };
 
 class EngineBoot {
