@@ -1,5 +1,6 @@
 #pragma once
-// The game's own mixer: every clip decoded to mono floats at one rate, every channel summed into
+// The game's own mixer: every clip decoded to mono 16-bit samples at one rate (half the memory of
+// floats, and exactly the samples of a mono file at the mixer's rate), every channel summed into
 // a music stem ("Music" group) and an effects stem (everything else), the music pulled down
 // while a ducking sound plays, and the master through the -1 dBFS limiter. The sound device
 // (engine/sdl) and the game-time recorder both mix with it, so what a recording measures is what
@@ -7,6 +8,7 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/MasterLimiter.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -29,8 +31,12 @@ public:
     // read. seconds receives its length.
     ClipHandle LoadWav(const std::string& path, double& seconds);
     // The decoding half of LoadWav, touching no mixer state (a device decodes outside its lock).
-    static bool DecodeWav(const std::string& path, int rate, std::vector<float>& samples);
-    ClipHandle AddClip(std::string name, std::vector<float> samples);
+    static bool DecodeWav(const std::string& path, int rate, std::vector<int16_t>& samples);
+    ClipHandle AddPcm(std::string name, std::vector<int16_t> samples);
+    // Samples at full scale 1, rounded to 16 bits as a decoded file would be.
+    ClipHandle AddClip(std::string name, const std::vector<float>& samples);
+    // Bytes of decoded samples held by every clip.
+    size_t ClipBytes() const;
     // Empty for an unknown handle.
     const std::string& ClipName(ClipHandle clip) const;
     // Stops every channel and frees every clip.
@@ -63,7 +69,7 @@ public:
 private:
     struct Clip {
         std::string name;
-        std::vector<float> samples;
+        std::vector<int16_t> samples;
     };
     struct Channel {
         ClipHandle clip = 0;
