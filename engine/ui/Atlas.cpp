@@ -189,6 +189,7 @@ void Atlas::UploadPrefetched() {
         if (d.valid() && d.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
             EnsurePage(int(i));
     }
+    MakeRoomFor(0, -1);
 }
 
 bool Atlas::EnsurePage(int index) {

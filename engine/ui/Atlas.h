@@ -57,12 +57,14 @@ public:
     void Prefetch(const std::vector<std::string>& sprites, Decoder decode = {});
     // The same for every page of these groups (what the next screen draws from).
     void PrefetchGroups(const std::vector<std::string>& groups);
-    // Makes textures of the prefetched pages whose decode has finished, so they do not wait in
-    // memory twice for their first draw. Once a frame.
+    // Between frames, once a frame: makes textures of the prefetched pages whose decode has
+    // finished, so they do not wait in memory twice for their first draw, and drops the pages
+    // past the texture budget that the last frame did not draw (a screen that went away does not
+    // keep its pictures until the next page is made).
     void UploadPrefetched();
     // Bytes of page textures to stay under (0: no limit). Pages that nothing drew in the current
     // frame or the one before are dropped, least recently drawn first, before a new page becomes
-    // a texture.
+    // a texture and between frames.
     void SetTextureBudget(size_t bytes) { textureBudget_ = bytes; }
     size_t TextureBudget() const { return textureBudget_; }
     // The atlas that serves AssetStore sprites (null when none is registered).

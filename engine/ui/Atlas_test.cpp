@@ -181,6 +181,19 @@ TEST_F(AtlasTest, PagesPastTheBudgetAreDroppedLeastRecentlyDrawnFirst) {
     EXPECT_EQ(renderer.destroyed.size(), 3u);
     EXPECT_GT(atlas.TextureBytes(), 20u * 1024);
     EXPECT_EQ(u->DrawTexture(), 1u);
+    // Between frames, pages past the budget go as soon as a frame has not drawn them, with no
+    // new page to make room for: the screen that showed a and b has gone, c stays on show.
+    atlas.UploadPrefetched();
+    Time::BeginFrame(1 / 60.0);
+    atlas.UploadPrefetched(); // drawn in the frame before: still on screen
+    EXPECT_EQ(renderer.destroyed.size(), 3u);
+    c->DrawTexture();
+    later();
+    atlas.UploadPrefetched();
+    EXPECT_EQ(renderer.destroyed, (std::vector<TextureId>{2, 3, 4, 5})); // a, then under budget
+    EXPECT_LE(atlas.TextureBytes(), 20u * 1024);
+    EXPECT_EQ(c->DrawTexture(), 7u);
+    EXPECT_EQ(b->DrawTexture(), 6u);
     Time::Reset();
 }
 
