@@ -71,8 +71,28 @@ ClipHandle SoftwareMixer::LoadWav(const std::string& path, double& seconds) {
 }
 
 ClipHandle SoftwareMixer::AddPcm(std::string name, std::vector<int16_t> samples) {
+    if (!_freed.empty()) {
+        const ClipHandle h = _freed.back();
+        _freed.pop_back();
+        _clips[size_t(h - 1)] = {std::move(name), std::move(samples)};
+        return h;
+    }
     _clips.push_back({std::move(name), std::move(samples)});
     return ClipHandle(_clips.size());
+}
+
+void SoftwareMixer::FreeClip(ClipHandle clip) {
+    if (clip <= 0 || clip > ClipHandle(_clips.size()) || !_clips[size_t(clip - 1)].loaded) return;
+    for (Channel& c : _channels)
+        if (c.clip == clip) c = Channel{}; // no fade: its samples are gone
+    _clips[size_t(clip - 1)] = {{}, {}, false};
+    _freed.push_back(clip);
+}
+
+size_t SoftwareMixer::ClipBytes(ClipHandle clip) const {
+    return clip > 0 && clip <= ClipHandle(_clips.size())
+               ? _clips[size_t(clip - 1)].samples.size() * sizeof(int16_t)
+               : 0;
 }
 
 ClipHandle SoftwareMixer::AddClip(std::string name, const std::vector<float>& samples) {
@@ -102,6 +122,7 @@ void SoftwareMixer::Clear() {
     for (auto& n : _next)
         n = Next{};
     _clips.clear();
+    _freed.clear();
     _duck = 1.0f;
 }
 

@@ -35,7 +35,11 @@ public:
     ClipHandle AddPcm(std::string name, std::vector<int16_t> samples);
     // Samples at full scale 1, rounded to 16 bits as a decoded file would be.
     ClipHandle AddClip(std::string name, const std::vector<float>& samples);
-    // Bytes of decoded samples held by every clip.
+    // Frees the clip's samples and silences the channels playing it; the next clip added may
+    // get its handle.
+    void FreeClip(ClipHandle clip);
+    // Bytes of decoded samples held by one clip (0 for an unknown handle), or by every clip.
+    size_t ClipBytes(ClipHandle clip) const;
     size_t ClipBytes() const;
     // Empty for an unknown handle.
     const std::string& ClipName(ClipHandle clip) const;
@@ -70,6 +74,7 @@ private:
     struct Clip {
         std::string name;
         std::vector<int16_t> samples;
+        bool loaded = true;
     };
     struct Channel {
         ClipHandle clip = 0;
@@ -90,7 +95,8 @@ private:
     bool Valid(int channel) const { return channel >= 0 && channel < int(_channels.size()); }
 
     int _rate;
-    std::vector<Clip> _clips; // handle h is _clips[h - 1]
+    std::vector<Clip> _clips;       // handle h is _clips[h - 1]
+    std::vector<ClipHandle> _freed; // handles FreeClip gave back, for the next clips
     std::vector<Channel> _channels;
     std::vector<Next> _next; // told before the next Play
     std::vector<float> _musicScratch, _effectsScratch;

@@ -158,3 +158,27 @@ TEST(SoftwareMixer, FilesPlayBackTheirSamplesFoldedToMonoAtTheMixerRate) {
     }
     std::filesystem::remove_all(dir);
 }
+
+TEST(SoftwareMixer, AFreedClipGoesQuietAtOnceAndItsHandleServesTheNextClip) {
+    SoftwareMixer m(2, 8000);
+    const ClipHandle hum = m.AddClip("hum", std::vector<float>(100, 0.5f));
+    const ClipHandle tick = m.AddClip("tick", std::vector<float>(100, 0.25f));
+    EXPECT_EQ(m.ClipBytes(hum), 200u); // 16-bit samples
+    ASSERT_TRUE(m.Play(0, hum, 1.0f, true));
+    ASSERT_TRUE(m.Play(1, tick, 1.0f, true));
+    std::vector<float> music(10), fx(10);
+    m.Render(nullptr, music.data(), fx.data(), 5);
+    m.FreeClip(hum);
+    m.FreeClip(hum); // twice is once
+    EXPECT_FALSE(m.IsPlaying(0));
+    EXPECT_EQ(m.ClipBytes(hum), 0u);
+    m.Render(nullptr, music.data() + 5, fx.data() + 5, 5);
+    EXPECT_FLOAT_EQ(fx[4], 0.75f);
+    EXPECT_FLOAT_EQ(fx[5], 0.25f); // no fade: its samples are gone
+    EXPECT_FALSE(m.Play(0, hum, 1.0f, false) && m.IsPlaying(0));
+    const ClipHandle next = m.AddClip("next", std::vector<float>(4, 0.125f));
+    EXPECT_EQ(next, hum);
+    EXPECT_EQ(m.ClipName(next), "next");
+    EXPECT_NE(m.AddClip("another", std::vector<float>(4, 0.125f)), hum);
+    EXPECT_EQ(m.ClipBytes(), 200u + 8u + 8u);
+}

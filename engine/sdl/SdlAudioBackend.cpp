@@ -98,6 +98,18 @@ ClipHandle SdlAudioBackend::LoadWav(const std::string& path, double& seconds) {
     return _mixer.AddPcm(std::filesystem::path(path).stem().string(), std::move(samples));
 }
 
+void SdlAudioBackend::UnloadClip(ClipHandle clip) {
+    if (!_open) return;
+    Lock lock(*this);
+    _mixer.FreeClip(clip);
+}
+
+size_t SdlAudioBackend::ClipBytes(ClipHandle clip) const {
+    if (!_open) return 0;
+    Lock lock(*this);
+    return _mixer.ClipBytes(clip);
+}
+
 bool SdlAudioBackend::Play(int channel, ClipHandle clip, float volume, bool loop) {
     if (!Usable(channel)) return false;
     Lock lock(*this);
