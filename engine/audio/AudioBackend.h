@@ -2,6 +2,7 @@
 // What the audio engine asks of a sound device. engine/sdl plays the game's SoftwareMixer through
 // the device, RecordingAudioBackend mixes with it in game time; the NullAudioBackend plays
 // silence and keeps a record for tests and headless runs.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -20,6 +21,11 @@ public:
     virtual int ChannelCount() const = 0;
     // Decodes a WAV file into a playable clip; 0 when it cannot. seconds receives its length.
     virtual ClipHandle LoadWav(const std::string& path, double& seconds) = 0;
+    // Frees what LoadWav decoded; channels playing the clip go quiet and the handle may come back
+    // from a later LoadWav.
+    virtual void UnloadClip(ClipHandle /*clip*/) {}
+    // Bytes of decoded samples the clip holds (0 for a backend that decodes nothing).
+    virtual size_t ClipBytes(ClipHandle /*clip*/) const { return 0; }
     // Plays from the start, replacing whatever the channel played. volume is linear 0..1.
     virtual bool Play(int channel, ClipHandle clip, float volume, bool loop) = 0;
     virtual void Stop(int channel) = 0;

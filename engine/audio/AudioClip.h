@@ -14,6 +14,9 @@ struct AudioClip {
     // when the backend has been replaced since (BackendSerial tells which one it was).
     ClipHandle Handle = 0;
     uint32_t BackendSerial = 0;
+    // Which decoding the handle belongs to: the audio system frees clips played long ago and
+    // decodes them again on their next play (0: a handle given by hand, never freed).
+    uint64_t Ticket = 0;
 };
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/audio/WavFile.h"
 #include "engine/core/AssetStore.h"
 #include "engine/core/Log.h"
 
@@ -60,6 +61,7 @@ void AudioSystem::Use(std::unique_ptr<AudioBackend> backend, bool silent) {
     }
     _silent = silent;
     ++_serial; // clips loaded before are reloaded into the new backend on their next play
+    _decoded.clear();
     _channels.assign(size_t(std::max(_backend->ChannelCount(), 0)), Channel{});
     if (_paused) _backend->SetPaused(true);
 }
@@ -82,7 +84,13 @@ std::shared_ptr<AudioClip> AudioSystem::LoadClip(const std::string& name) {
     auto clip = std::make_shared<AudioClip>();
     clip->Name = name;
     clip->Path = AssetStore::Resolve("sounds/" + name + ".wav");
-    if (clip->Path.empty() || !Resolve(*clip)) return nullptr;
+    if (clip->Path.empty()) return nullptr;
+    auto info = WavFile::ReadInfoFromFile(clip->Path);
+    if (!info || info->BitsPerSample != 16) {
+        Log::Error("Sound could not be decoded: {0}", clip->Path);
+        return nullptr;
+    }
+    clip->Seconds = info->Seconds();
     return clip;
 }
 
@@ -91,9 +99,50 @@ void AudioSystem::RegisterClipLoader() {
         [](const std::string& name) { return AudioSystem::Get().LoadClip(name); });
 }
 
+void AudioSystem::SetClipBudget(size_t bytes) {
+    _clipBudget = bytes;
+    KeepWithinBudget();
+}
+
+size_t AudioSystem::DecodedClipBytes() const {
+    size_t n = 0;
+    for (const auto& [handle, d] : _decoded)
+        n += d.bytes;
+    return n;
+}
+
+void AudioSystem::KeepWithinBudget() {
+    if (_clipBudget == 0) return;
+    size_t used = DecodedClipBytes();
+    while (used > _clipBudget) {
+        auto oldest = _decoded.end();
+        for (auto it = _decoded.begin(); it != _decoded.end(); ++it) {
+            bool sounding = false;
+            for (int i = 0; i < int(_channels.size()) && !sounding; ++i)
+                sounding = _channels[size_t(i)].clip == it->first && _backend->IsPlaying(i);
+            if (!sounding &&
+                (oldest == _decoded.end() || it->second.played < oldest->second.played))
+                oldest = it;
+        }
+        if (oldest == _decoded.end()) return; // all of it sounding
+        used -= oldest->second.bytes;
+        for (Channel& c : _channels)
+            if (c.clip == oldest->first) c.clip = 0;
+        _backend->UnloadClip(oldest->first);
+        _decoded.erase(oldest);
+    }
+}
+
 bool AudioSystem::Resolve(AudioClip& clip) {
-    // A clip that failed to decode stays silent on this backend instead of retrying every play.
-    if (clip.BackendSerial == _serial) return clip.Handle != 0;
+    if (clip.BackendSerial == _serial) {
+        // A clip that failed to decode stays silent on this backend instead of retrying every
+        // play; one freed for the budget is decoded again.
+        if (clip.Handle == 0) return false;
+        if (clip.Ticket == 0) return true;
+        if (auto it = _decoded.find(clip.Handle);
+            it != _decoded.end() && it->second.ticket == clip.Ticket)
+            return true;
+    }
     if (clip.Path.empty()) return false;
     double seconds = 0;
     clip.Handle = _backend->LoadWav(clip.Path, seconds);
@@ -103,6 +152,8 @@ bool AudioSystem::Resolve(AudioClip& clip) {
         return false;
     }
     clip.Seconds = seconds;
+    clip.Ticket = ++_tickets;
+    _decoded[clip.Handle] = {clip.Ticket, _backend->ClipBytes(clip.Handle), _order};
     return true;
 }
 
@@ -130,10 +181,14 @@ bool AudioSystem::PlayOn(const AudioSource& owner, AudioClip& clip, float scale,
     if (ch < 0) return false;
     _backend->Stop(ch);
     Channel& c = _channels[size_t(ch)];
-    c = {&owner, main, scale, ducks, ++_order};
+    c = {&owner, main, scale, ducks, ++_order, clip.Handle};
     _backend->SetChannelGroup(ch, owner.OutputGroup());
     _backend->SetChannelDucks(ch, ducks);
-    if (_backend->Play(ch, clip.Handle, ChannelVolume(c), loop)) return true;
+    if (_backend->Play(ch, clip.Handle, ChannelVolume(c), loop)) {
+        if (auto it = _decoded.find(clip.Handle); it != _decoded.end()) it->second.played = _order;
+        KeepWithinBudget();
+        return true;
+    }
     c = Channel{};
     return false;
 }

@@ -7,6 +7,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/Vibration.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,7 +42,15 @@ public:
     bool IsPaused() const { return _paused; }
 
     // Clips by asset name: "click" is sounds/click.wav in the first asset root that holds it.
+    // Only its header is read here; the samples are decoded when it first plays.
     std::shared_ptr<AudioClip> LoadClip(const std::string& name);
+    // Decoded clips are kept up to this many bytes; past it, the clips played longest ago that
+    // are not sounding are freed, and decoded again when next played (0: no limit).
+    static constexpr size_t DefaultClipBudget = 4u << 20;
+    void SetClipBudget(size_t bytes);
+    size_t ClipBudget() const { return _clipBudget; }
+    // Bytes of decoded samples the backend holds for the clips played through this system.
+    size_t DecodedClipBytes() const;
     // Makes AssetStore::Get<AudioClip>(name) load through LoadClip.
     static void RegisterClipLoader();
 
@@ -53,11 +62,18 @@ private:
         float scale = 1;    // one-shot volume scale
         bool ducks = false; // pulls the music down while it sounds
         uint64_t order = 0;
+        ClipHandle clip = 0;
+    };
+    struct Decoded {
+        uint64_t ticket = 0; // AudioClip::Ticket of the decoding
+        size_t bytes = 0;
+        uint64_t played = 0; // when it last started, in _order
     };
 
     AudioSystem();
     void Use(std::unique_ptr<AudioBackend> backend, bool silent);
     bool Resolve(AudioClip& clip);
+    void KeepWithinBudget();
     int FreeChannel();
     float ChannelVolume(const Channel& c) const;
     bool PlayOn(const AudioSource& owner, AudioClip& clip, float scale, bool loop, bool main,
@@ -72,6 +88,9 @@ private:
     uint32_t _serial = 0;
     uint64_t _order = 0;
     std::vector<Channel> _channels;
+    std::map<ClipHandle, Decoded> _decoded; // clips decoded on this backend, by handle
+    uint64_t _tickets = 0;
+    size_t _clipBudget = DefaultClipBudget;
     AudioMixer _mixer;
     std::unique_ptr<Vibration> _vibration;
 };

@@ -2,12 +2,15 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/WavFile.h"
+#include "engine/core/AssetStore.h"
 #include "engine/core/FileSystem.h"
 #include "engine/core/Log.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <set>
 #include <unistd.h>
 
 using namespace engine;
@@ -123,4 +126,79 @@ TEST(AudioSystem, VibrationLogsOnDesktop) {
     AudioSystem::Get().Vibrator().Vibrate(40);
     EXPECT_EQ(raw->Count(), 1);
     EXPECT_TRUE(cap.Contains("Vibrate 40 ms", LogLevel::Info));
+}
+
+namespace {
+// Silence that says what it decoded and freed, each clip holding a kilobyte of samples.
+class DecodingBackend : public NullAudioBackend {
+public:
+    ClipHandle LoadWav(const std::string& path, double& seconds) override {
+        const ClipHandle h = NullAudioBackend::LoadWav(path, seconds);
+        decoded.push_back(std::filesystem::path(path).stem().string());
+        if (h) held.insert(h);
+        return h;
+    }
+    void UnloadClip(ClipHandle clip) override {
+        freed.push_back(clip);
+        held.erase(clip);
+    }
+    size_t ClipBytes(ClipHandle clip) const override { return held.count(clip) ? 1000 : 0; }
+    std::vector<std::string> decoded;
+    std::vector<ClipHandle> freed;
+    std::set<ClipHandle> held;
+};
+} // namespace
+
+// A clip is decoded when first played, not when loaded; past the budget the clip played longest
+// ago that is quiet is freed (never a looping music), and it decodes again when played again.
+TEST(AudioSystem, ClipsDecodeOnFirstPlayAndQuietOnesGoPastTheBudget) {
+    LogCapture cap;
+    const auto root =
+        std::filesystem::temp_directory_path() / ("nomcast-budget-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "sounds");
+    for (auto [name, frames] : {std::pair{"music", 8000}, {"bite", 800}, {"crunch", 800}})
+        FileSystem::WriteFileAtomic((root / "sounds" / (std::string(name) + ".wav")).string(),
+                                    WavFile::Encode(std::vector<int16_t>(size_t(frames), 0), 8000));
+    FileSystem::WriteFileAtomic((root / "sounds/broken.wav").string(), "RIFF....WAVEjunk");
+    AssetStore::SetRoots({root.string()});
+    auto device = std::make_unique<DecodingBackend>();
+    DecodingBackend* backend = device.get();
+    AudioSystem& audio = AudioSystem::Get();
+    ASSERT_TRUE(audio.Start(std::move(device)));
+    audio.SetClipBudget(2500);
+
+    auto music = audio.LoadClip("music"), bite = audio.LoadClip("bite"),
+         crunch = audio.LoadClip("crunch");
+    ASSERT_TRUE(music && bite && crunch);
+    EXPECT_DOUBLE_EQ(music->Seconds, 1.0); // from the header
+    EXPECT_TRUE(backend->decoded.empty());
+    EXPECT_EQ(audio.LoadClip("broken"), nullptr);
+    EXPECT_TRUE(cap.Contains("Sound could not be decoded", LogLevel::Error));
+
+    MusicSource bgm;
+    bgm.SetClip(music);
+    AudioSource fx;
+    ASSERT_TRUE(bgm.Play());
+    ASSERT_TRUE(fx.PlayOneShot(bite));
+    EXPECT_EQ(backend->decoded, (std::vector<std::string>{"music", "bite"}));
+    audio.Update(0.5); // the bite is over, the music loops on
+    ASSERT_TRUE(fx.PlayOneShot(crunch));
+    EXPECT_EQ(backend->freed, std::vector<ClipHandle>{bite->Handle});
+    EXPECT_EQ(audio.DecodedClipBytes(), 2000u);
+    ASSERT_TRUE(fx.PlayOneShot(bite)); // decoded anew; everything sounds, so it stays over
+    EXPECT_EQ(backend->decoded, (std::vector<std::string>{"music", "bite", "crunch", "bite"}));
+    EXPECT_EQ(backend->PlayCount("bite"), 2);
+    EXPECT_EQ(backend->freed.size(), 1u);
+    audio.Update(0.5);
+    ASSERT_TRUE(fx.PlayOneShot(bite)); // still decoded: the crunch goes instead
+    EXPECT_EQ(backend->decoded.size(), 4u);
+    EXPECT_EQ(backend->freed.back(), crunch->Handle);
+    EXPECT_TRUE(bgm.IsPlaying());
+    EXPECT_EQ(std::count(backend->freed.begin(), backend->freed.end(), music->Handle), 0);
+
+    bgm.Stop();
+    audio.SetClipBudget(AudioSystem::DefaultClipBudget);
+    audio.Shutdown();
+    AssetStore::SetRoots({});
+    std::filesystem::remove_all(root);
 }

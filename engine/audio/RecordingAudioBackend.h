@@ -25,6 +25,8 @@ public:
     std::string Name() const override { return "recording to " + _path; }
     int ChannelCount() const override { return _mixer.ChannelCount(); }
     ClipHandle LoadWav(const std::string& path, double& seconds) override;
+    void UnloadClip(ClipHandle clip) override { _mixer.FreeClip(clip); }
+    size_t ClipBytes(ClipHandle clip) const override { return _mixer.ClipBytes(clip); }
     bool Play(int channel, ClipHandle clip, float volume, bool loop) override;
     void Stop(int channel) override;
     bool IsPlaying(int channel) const override;

@@ -12,6 +12,8 @@ namespace {
 float Coefficient(float seconds, int rate) {
     return 1.0f - std::exp(-1.0f / (std::max(seconds, 0.001f) * float(rate)));
 }
+// A 16-bit sample at full scale 1 (a power of two: the float is exactly the decoded one).
+constexpr float kSampleScale = 1.0f / 32768.0f;
 float CleanVolume(float volume) {
     return std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
 }
@@ -25,42 +27,88 @@ SoftwareMixer::SoftwareMixer(int channels, int rate)
       _stopFade(std::max<size_t>(1, size_t(StopFadeSeconds * float(_rate)))),
       _volumeGlide(std::max<size_t>(1, size_t(VolumeGlideSeconds * float(_rate)))) {}
 
-bool SoftwareMixer::DecodeWav(const std::string& path, int rate, std::vector<float>& samples) {
+bool SoftwareMixer::DecodeWav(const std::string& path, int rate, std::vector<int16_t>& samples) {
     auto bytes = FileSystem::ReadFile(path);
     std::vector<int16_t> pcm;
     auto info = bytes ? WavFile::Decode(*bytes, pcm) : std::nullopt;
+    bytes.reset();
     if (!info || info->Channels <= 0 || info->SampleRate <= 0 || rate <= 0) return false;
-    const size_t frames = pcm.size() / size_t(info->Channels);
+    const size_t channels = size_t(info->Channels);
+    const size_t frames = pcm.size() / channels;
+    if (channels == 1 && info->SampleRate == rate) { // the usual file: its samples as they are
+        pcm.resize(frames);
+        pcm.shrink_to_fit();
+        samples = std::move(pcm);
+        return true;
+    }
     std::vector<float> mono(frames);
     for (size_t f = 0; f < frames; ++f) {
         float sum = 0;
-        for (int c = 0; c < info->Channels; ++c)
-            sum += pcm[f * size_t(info->Channels) + size_t(c)] / 32768.0f;
-        mono[f] = sum / float(info->Channels);
+        for (size_t c = 0; c < channels; ++c)
+            sum += pcm[f * channels + c];
+        mono[f] = sum / float(channels);
     }
+    pcm = {};
     const double step = double(info->SampleRate) / rate;
     const size_t out = frames == 0 ? 0 : size_t(std::floor(double(frames - 1) / step)) + 1;
-    samples.assign(out, 0.0f);
+    samples.assign(out, 0);
     for (size_t i = 0; i < out; ++i) {
         const double at = double(i) * step;
         const size_t k = size_t(at);
         const double t = at - double(k);
         const float next = k + 1 < frames ? mono[k + 1] : mono[k];
-        samples[i] = float(mono[k] * (1.0 - t) + next * t);
+        samples[i] =
+            int16_t(std::clamp(std::lround(mono[k] * (1.0 - t) + next * t), -32768L, 32767L));
     }
     return true;
 }
 
 ClipHandle SoftwareMixer::LoadWav(const std::string& path, double& seconds) {
-    std::vector<float> samples;
+    std::vector<int16_t> samples;
     if (!DecodeWav(path, _rate, samples)) return 0;
     seconds = double(samples.size()) / _rate;
-    return AddClip(std::filesystem::path(path).stem().string(), std::move(samples));
+    return AddPcm(std::filesystem::path(path).stem().string(), std::move(samples));
 }
 
-ClipHandle SoftwareMixer::AddClip(std::string name, std::vector<float> samples) {
+ClipHandle SoftwareMixer::AddPcm(std::string name, std::vector<int16_t> samples) {
+    if (!_freed.empty()) {
+        const ClipHandle h = _freed.back();
+        _freed.pop_back();
+        _clips[size_t(h - 1)] = {std::move(name), std::move(samples)};
+        return h;
+    }
     _clips.push_back({std::move(name), std::move(samples)});
     return ClipHandle(_clips.size());
+}
+
+void SoftwareMixer::FreeClip(ClipHandle clip) {
+    if (clip <= 0 || clip > ClipHandle(_clips.size()) || !_clips[size_t(clip - 1)].loaded) return;
+    for (Channel& c : _channels)
+        if (c.clip == clip) c = Channel{}; // no fade: its samples are gone
+    _clips[size_t(clip - 1)] = {{}, {}, false};
+    _freed.push_back(clip);
+}
+
+size_t SoftwareMixer::ClipBytes(ClipHandle clip) const {
+    return clip > 0 && clip <= ClipHandle(_clips.size())
+               ? _clips[size_t(clip - 1)].samples.size() * sizeof(int16_t)
+               : 0;
+}
+
+ClipHandle SoftwareMixer::AddClip(std::string name, const std::vector<float>& samples) {
+    std::vector<int16_t> pcm(samples.size());
+    for (size_t i = 0; i < samples.size(); ++i) {
+        const float v = std::isnan(samples[i]) ? 0.0f : samples[i] * 32768.0f;
+        pcm[i] = int16_t(std::clamp(std::lround(v), -32768L, 32767L));
+    }
+    return AddPcm(std::move(name), std::move(pcm));
+}
+
+size_t SoftwareMixer::ClipBytes() const {
+    size_t n = 0;
+    for (const Clip& c : _clips)
+        n += c.samples.size() * sizeof(int16_t);
+    return n;
 }
 
 const std::string& SoftwareMixer::ClipName(ClipHandle clip) const {
@@ -74,6 +122,7 @@ void SoftwareMixer::Clear() {
     for (auto& n : _next)
         n = Next{};
     _clips.clear();
+    _freed.clear();
     _duck = 1.0f;
 }
 
@@ -140,7 +189,7 @@ void SoftwareMixer::Render(float* mix, float* music, float* effects, size_t fram
     size_t duckUntil = 0;
     for (Channel& c : _channels) {
         if (!c.playing && c.fade == 0) continue;
-        const std::vector<float>& s = _clips[size_t(c.clip - 1)].samples;
+        const std::vector<int16_t>& s = _clips[size_t(c.clip - 1)].samples;
         float* stem = c.music ? music : effects;
         size_t i = 0;
         for (; i < frames; ++i) {
@@ -158,7 +207,7 @@ void SoftwareMixer::Render(float* mix, float* music, float* effects, size_t fram
                 if (c.fade == 0) break;
                 level *= float(--c.fade) / float(_stopFade);
             }
-            stem[i] += s[c.position++] * level;
+            stem[i] += float(s[c.position++]) * kSampleScale * level;
         }
         if (c.ducks && c.playing)
             duckUntil = frames;

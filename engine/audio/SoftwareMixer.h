@@ -1,5 +1,6 @@
 #pragma once
-// The game's own mixer: every clip decoded to mono floats at one rate, every channel summed into
+// The game's own mixer: every clip decoded to mono 16-bit samples at one rate (half the memory of
+// floats, and exactly the samples of a mono file at the mixer's rate), every channel summed into
 // a music stem ("Music" group) and an effects stem (everything else), the music pulled down
 // while a ducking sound plays, and the master through the -1 dBFS limiter. The sound device
 // (engine/sdl) and the game-time recorder both mix with it, so what a recording measures is what
@@ -7,6 +8,7 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/MasterLimiter.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -29,8 +31,16 @@ public:
     // read. seconds receives its length.
     ClipHandle LoadWav(const std::string& path, double& seconds);
     // The decoding half of LoadWav, touching no mixer state (a device decodes outside its lock).
-    static bool DecodeWav(const std::string& path, int rate, std::vector<float>& samples);
-    ClipHandle AddClip(std::string name, std::vector<float> samples);
+    static bool DecodeWav(const std::string& path, int rate, std::vector<int16_t>& samples);
+    ClipHandle AddPcm(std::string name, std::vector<int16_t> samples);
+    // Samples at full scale 1, rounded to 16 bits as a decoded file would be.
+    ClipHandle AddClip(std::string name, const std::vector<float>& samples);
+    // Frees the clip's samples and silences the channels playing it; the next clip added may
+    // get its handle.
+    void FreeClip(ClipHandle clip);
+    // Bytes of decoded samples held by one clip (0 for an unknown handle), or by every clip.
+    size_t ClipBytes(ClipHandle clip) const;
+    size_t ClipBytes() const;
     // Empty for an unknown handle.
     const std::string& ClipName(ClipHandle clip) const;
     // Stops every channel and frees every clip.
@@ -63,7 +73,8 @@ public:
 private:
     struct Clip {
         std::string name;
-        std::vector<float> samples;
+        std::vector<int16_t> samples;
+        bool loaded = true;
     };
     struct Channel {
         ClipHandle clip = 0;
@@ -84,7 +95,8 @@ private:
     bool Valid(int channel) const { return channel >= 0 && channel < int(_channels.size()); }
 
     int _rate;
-    std::vector<Clip> _clips; // handle h is _clips[h - 1]
+    std::vector<Clip> _clips;       // handle h is _clips[h - 1]
+    std::vector<ClipHandle> _freed; // handles FreeClip gave back, for the next clips
     std::vector<Channel> _channels;
     std::vector<Next> _next; // told before the next Play
     std::vector<float> _musicScratch, _effectsScratch;

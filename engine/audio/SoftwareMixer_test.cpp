@@ -1,8 +1,12 @@
 #include "engine/audio/SoftwareMixer.h"
 
+#include "engine/audio/WavFile.h"
+#include "engine/core/FileSystem.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 
 using namespace engine;
 
@@ -105,4 +109,76 @@ TEST(SoftwareMixer, StoppingOrTurningDownGlidesInsteadOfClicking) {
         EXPECT_FLOAT_EQ(fx[100 + frames], c.after) << c.what;
         EXPECT_FLOAT_EQ(fx.back(), c.after) << c.what;
     }
+}
+
+TEST(SoftwareMixer, FilesPlayBackTheirSamplesFoldedToMonoAtTheMixerRate) {
+    struct Case {
+        const char* what;
+        int rate, channels;
+        std::vector<int16_t> pcm; // interleaved, as in the file
+        std::vector<float> heard; // what the effects stem carries, full scale 1
+    };
+    const float q = 1.0f / 32768.0f;
+    const std::vector<Case> cases = {
+        {"mono at the mixer rate, sample for sample",
+         8000,
+         1,
+         {-32768, -1, 0, 1, 12345, 32767},
+         {-1.0f, -q, 0.0f, q, 12345 * q, 32767 * q}},
+        {"stereo, both sides averaged",
+         8000,
+         2,
+         {1000, 3000, -200, 200, 32767, 32767},
+         {2000 * q, 0.0f, 32767 * q}},
+        {"half the rate, the gaps interpolated",
+         4000,
+         1,
+         {0, 1000, -1000},
+         {0.0f, 500 * q, 1000 * q, 0.0f, -1000 * q}},
+    };
+    const auto dir =
+        std::filesystem::temp_directory_path() /
+        ("nomcast-mixer-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::create_directories(dir);
+    for (const Case& c : cases) {
+        const std::string path = (dir / "clip.wav").string();
+        ASSERT_TRUE(FileSystem::WriteFileAtomic(path, WavFile::Encode(c.pcm, c.rate, c.channels)));
+        SoftwareMixer m(1, 8000);
+        double seconds = 0;
+        const ClipHandle clip = m.LoadWav(path, seconds);
+        ASSERT_NE(clip, 0) << c.what;
+        EXPECT_DOUBLE_EQ(seconds, double(c.heard.size()) / 8000) << c.what;
+        ASSERT_TRUE(m.Play(0, clip, 1.0f, false));
+        std::vector<float> music(c.heard.size() + 2), fx(music.size());
+        m.Render(nullptr, music.data(), fx.data(), fx.size());
+        for (size_t i = 0; i < c.heard.size(); ++i)
+            EXPECT_FLOAT_EQ(fx[i], c.heard[i]) << c.what << " at " << i;
+        EXPECT_EQ(fx[c.heard.size()], 0.0f) << c.what << ": ends with the file";
+        EXPECT_FALSE(m.IsPlaying(0)) << c.what;
+    }
+    std::filesystem::remove_all(dir);
+}
+
+TEST(SoftwareMixer, AFreedClipGoesQuietAtOnceAndItsHandleServesTheNextClip) {
+    SoftwareMixer m(2, 8000);
+    const ClipHandle hum = m.AddClip("hum", std::vector<float>(100, 0.5f));
+    const ClipHandle tick = m.AddClip("tick", std::vector<float>(100, 0.25f));
+    EXPECT_EQ(m.ClipBytes(hum), 200u); // 16-bit samples
+    ASSERT_TRUE(m.Play(0, hum, 1.0f, true));
+    ASSERT_TRUE(m.Play(1, tick, 1.0f, true));
+    std::vector<float> music(10), fx(10);
+    m.Render(nullptr, music.data(), fx.data(), 5);
+    m.FreeClip(hum);
+    m.FreeClip(hum); // twice is once
+    EXPECT_FALSE(m.IsPlaying(0));
+    EXPECT_EQ(m.ClipBytes(hum), 0u);
+    m.Render(nullptr, music.data() + 5, fx.data() + 5, 5);
+    EXPECT_FLOAT_EQ(fx[4], 0.75f);
+    EXPECT_FLOAT_EQ(fx[5], 0.25f); // no fade: its samples are gone
+    EXPECT_FALSE(m.Play(0, hum, 1.0f, false) && m.IsPlaying(0));
+    const ClipHandle next = m.AddClip("next", std::vector<float>(4, 0.125f));
+    EXPECT_EQ(next, hum);
+    EXPECT_EQ(m.ClipName(next), "next");
+    EXPECT_NE(m.AddClip("another", std::vector<float>(4, 0.125f)), hum);
+    EXPECT_EQ(m.ClipBytes(), 200u + 8u + 8u);
 }

@@ -91,11 +91,23 @@ std::string SdlAudioBackend::Name() const {
 
 ClipHandle SdlAudioBackend::LoadWav(const std::string& path, double& seconds) {
     if (!_open) return 0;
-    std::vector<float> samples; // decoded outside the lock: the device plays on meanwhile
+    std::vector<int16_t> samples; // decoded outside the lock: the device plays on meanwhile
     if (!SoftwareMixer::DecodeWav(path, _mixer.Rate(), samples)) return 0;
     seconds = double(samples.size()) / _mixer.Rate();
     Lock lock(*this);
-    return _mixer.AddClip(std::filesystem::path(path).stem().string(), std::move(samples));
+    return _mixer.AddPcm(std::filesystem::path(path).stem().string(), std::move(samples));
+}
+
+void SdlAudioBackend::UnloadClip(ClipHandle clip) {
+    if (!_open) return;
+    Lock lock(*this);
+    _mixer.FreeClip(clip);
+}
+
+size_t SdlAudioBackend::ClipBytes(ClipHandle clip) const {
+    if (!_open) return 0;
+    Lock lock(*this);
+    return _mixer.ClipBytes(clip);
 }
 
 bool SdlAudioBackend::Play(int channel, ClipHandle clip, float volume, bool loop) {

@@ -26,6 +26,8 @@ public:
     std::string Name() const override;
     int ChannelCount() const override { return _mixer.ChannelCount(); }
     ClipHandle LoadWav(const std::string& path, double& seconds) override;
+    void UnloadClip(ClipHandle clip) override;
+    size_t ClipBytes(ClipHandle clip) const override;
     bool Play(int channel, ClipHandle clip, float volume, bool loop) override;
     void Stop(int channel) override;
     bool IsPlaying(int channel) const override;

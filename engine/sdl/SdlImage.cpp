@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
 #include <cstring>
 
@@ -36,7 +37,38 @@ bool SdlImage::FromSurface(SDL_Surface* surface, Image& out) {
     return true;
 }
 
+namespace {
+// A PNG straight into the image's pixels: through SDL_image a page would sit in memory twice
+// while it is copied out of the decoded surface (7 MB more for a 1320x1320 page). False when
+// the file is not a PNG libpng can read to the end; `out` is then left empty.
+bool DecodePng(const std::string& path, Image& out, bool& wasPng) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    wasPng = png_image_begin_read_from_file(&png, path.c_str()) != 0;
+    if (!wasPng) return false;
+    png.format = PNG_FORMAT_RGBA;
+    const size_t w = png.width, h = png.height;
+    if (w == 0 || h == 0 || w > 16384 || h > 16384) {
+        Log::Error("Cannot load image {0}: {1}x{2} pixels", path, w, h);
+        png_image_free(&png);
+        return false;
+    }
+    out.rgba.assign(w * h * 4, 0);
+    if (!png_image_finish_read(&png, nullptr, out.rgba.data(), 0, nullptr)) {
+        Log::Error("Cannot load image {0}: {1}", path, png.message);
+        out = {};
+        return false;
+    }
+    out.width = int(w);
+    out.height = int(h);
+    return true;
+}
+} // namespace
+
 bool SdlImage::Decode(const std::string& path, Image& out) {
+    bool wasPng = false;
+    if (DecodePng(path, out, wasPng)) return true;
+    if (wasPng) return false; // said why
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) {
         Log::Error("Cannot load image {0}: {1}", path, IMG_GetError());

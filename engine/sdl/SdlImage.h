@@ -1,5 +1,6 @@
 #pragma once
-// Image files through SDL_image. Usable without a window (the asset tools decode and encode too).
+// Image files: PNGs through libpng, everything else through SDL_image. Usable without a window
+// (the asset tools decode and encode too).
 #include "engine/core/Platform.h"
 
 #include <string>

@@ -2,7 +2,10 @@
 
 #include "engine/core/Log.h"
 
+#include <SDL.h>
+
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <filesystem>
 #include <fstream>
@@ -37,6 +40,46 @@ TEST_F(SdlImageTest, PngRoundTripKeepsStraightAlpha) {
     EXPECT_EQ(back.width, 3);
     EXPECT_EQ(back.height, 2);
     EXPECT_EQ(back.rgba, image.rgba);
+}
+
+// Pages and pictures come as RGBA, but any PNG colour type decodes to straight RGBA8.
+TEST_F(SdlImageTest, PngsOfEveryColourTypeDecodeToRgba) {
+    struct Case {
+        const char* name;
+        png_uint_32 format;
+        std::vector<uint8_t> pixels; // two pixels in the file's format
+        std::vector<uint8_t> rgba;
+    };
+    const std::vector<Case> cases = {
+        {"rgb.png", PNG_FORMAT_RGB, {10, 20, 30, 200, 100, 0}, {10, 20, 30, 255, 200, 100, 0, 255}},
+        {"grey.png", PNG_FORMAT_GRAY, {0, 77}, {0, 0, 0, 255, 77, 77, 77, 255}},
+        {"grey-alpha.png", PNG_FORMAT_GA, {50, 0, 255, 128}, {50, 50, 50, 0, 255, 255, 255, 128}},
+    };
+    for (const Case& c : cases) {
+        png_image png{};
+        png.version = PNG_IMAGE_VERSION;
+        png.width = 2;
+        png.height = 1;
+        png.format = c.format;
+        ASSERT_TRUE(
+            png_image_write_to_file(&png, Path(c.name).c_str(), 0, c.pixels.data(), 0, nullptr))
+            << c.name;
+        Image back;
+        ASSERT_TRUE(SdlImage::Decode(Path(c.name), back)) << c.name;
+        EXPECT_EQ(back.width, 2) << c.name;
+        EXPECT_EQ(back.height, 1) << c.name;
+        EXPECT_EQ(back.rgba, c.rgba) << c.name;
+    }
+    // Other formats still go through SDL_image.
+    Image bmp;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(s, nullptr);
+    static_cast<uint8_t*>(s->pixels)[0] = 9;
+    ASSERT_EQ(SDL_SaveBMP(s, Path("one.bmp").c_str()), 0);
+    SDL_FreeSurface(s);
+    ASSERT_TRUE(SdlImage::Decode(Path("one.bmp"), bmp));
+    EXPECT_EQ(bmp.width, 1);
+    EXPECT_EQ(bmp.rgba.at(0), 9);
 }
 
 TEST_F(SdlImageTest, FailuresAreLoggedNotThrown) {

@@ -189,9 +189,10 @@ void Atlas::UploadPrefetched() {
         if (d.valid() && d.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
             EnsurePage(int(i));
     }
+    MakeRoomFor(0, -1);
 }
 
-bool Atlas::EnsurePage(int index) {
+bool Atlas::EnsurePage(int index, bool drawing) {
     Page& page = pages_[size_t(index)];
     if (page.ready) return true;
     if (page.failed || !platform_) return false;
@@ -211,7 +212,9 @@ bool Atlas::EnsurePage(int index) {
     page.bytes = static_cast<size_t>(page.width) * static_cast<size_t>(page.height) * 4;
     RenderBackend* r = platform_->Renderer();
     if (r) {
-        MakeRoomFor(page.bytes, index);
+        const uint64_t now = Time::FrameCount();
+        if (page.droppedWhileDrawing == now) keepLastFrame_ = now; // the frame still wanted it
+        MakeRoomFor(page.bytes, index, drawing);
         page.texture = r->CreateTexture(*image, true);
     }
     // Once a page is a texture, only groups that take opaque-pixel hits keep a CPU copy: the
@@ -223,28 +226,32 @@ bool Atlas::EnsurePage(int index) {
 }
 
 TextureId Atlas::AcquirePage(int index) {
-    if (index < 0 || size_t(index) >= pages_.size() || !EnsurePage(index)) return 0;
+    if (index < 0 || size_t(index) >= pages_.size() || !EnsurePage(index, true)) return 0;
     Page& page = pages_[size_t(index)];
     page.lastDrawn = Time::FrameCount();
     return page.texture;
 }
 
 // Pages drawn in this frame or the one before stay (an upload between frames must not drop what
-// is on screen), and so do those whose pixels sprites hold for hit tests.
-void Atlas::MakeRoomFor(size_t bytes, int except) {
+// is on screen), and so do those whose pixels sprites hold for hit tests. While drawing, pages
+// the frame before drew and this one has not yet may go too, after every older one.
+void Atlas::MakeRoomFor(size_t bytes, int except, bool drawing) {
     if (textureBudget_ == 0) return;
     const uint64_t now = Time::FrameCount();
+    const bool lastFrameToo = drawing && keepLastFrame_ != now;
     size_t used = TextureBytes();
     while (used + bytes > textureBudget_) {
         Page* oldest = nullptr;
         for (size_t i = 0; i < pages_.size(); ++i) {
             Page& p = pages_[i];
-            if (int(i) == except || p.texture == 0 || p.lastDrawn + 1 >= now || KeepsPixels(p))
+            if (int(i) == except || p.texture == 0 || p.lastDrawn >= now || KeepsPixels(p))
                 continue;
+            if (p.lastDrawn + 1 == now && !lastFrameToo) continue;
             if (!oldest || p.lastDrawn < oldest->lastDrawn) oldest = &p;
         }
         if (!oldest) return;
         used -= oldest->bytes;
+        if (oldest->lastDrawn + 1 == now) oldest->droppedWhileDrawing = now;
         FreePage(*oldest);
     }
 }

@@ -57,12 +57,17 @@ public:
     void Prefetch(const std::vector<std::string>& sprites, Decoder decode = {});
     // The same for every page of these groups (what the next screen draws from).
     void PrefetchGroups(const std::vector<std::string>& groups);
-    // Makes textures of the prefetched pages whose decode has finished, so they do not wait in
-    // memory twice for their first draw. Once a frame.
+    // Between frames, once a frame: makes textures of the prefetched pages whose decode has
+    // finished, so they do not wait in memory twice for their first draw, and drops the pages
+    // past the texture budget that the last frame did not draw (a screen that went away does not
+    // keep its pictures until the next page is made).
     void UploadPrefetched();
     // Bytes of page textures to stay under (0: no limit). Pages that nothing drew in the current
     // frame or the one before are dropped, least recently drawn first, before a new page becomes
-    // a texture.
+    // a texture and between frames. While a frame draws, a page it needs may also take the place
+    // of one the frame before drew and this one has not (the screen that showed it has usually
+    // just gone): that makes a screen change hold its own pages, not the old screen's as well.
+    // Should the frame draw such a page after all, it comes back and no other goes that frame.
     void SetTextureBudget(size_t bytes) { textureBudget_ = bytes; }
     size_t TextureBudget() const { return textureBudget_; }
     // The atlas that serves AssetStore sprites (null when none is registered).
@@ -100,20 +105,22 @@ private:
         bool ready = false;
         bool failed = false;
         uint64_t lastDrawn = 0;
+        uint64_t droppedWhileDrawing = 0; // the frame it made room for a page drawn in it
         std::shared_ptr<PageSource> source;
         std::shared_future<std::shared_ptr<Image>> decoding; // a prefetch under way
     };
-    bool EnsurePage(int index);
+    bool EnsurePage(int index, bool drawing = false);
     void StartDecode(int index, Decoder decode);
     TextureId AcquirePage(int index);
     bool KeepsPixels(const Page& page) const;
-    void MakeRoomFor(size_t bytes, int except);
+    void MakeRoomFor(size_t bytes, int except, bool drawing = false);
     void FreePage(Page& page);
     void DropPages();
     void LoadSteps(const std::string& indexPath);
 
     Platform* platform_ = nullptr;
     size_t textureBudget_ = 0;
+    uint64_t keepLastFrame_ = 0; // a frame that drew a page it had dropped: it drops no more
     std::vector<Page> pages_;
     std::set<std::string> keepPixelGroups_{"ui"};
     std::map<std::string, AtlasSpriteInfo> sprites_;

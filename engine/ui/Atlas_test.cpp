@@ -156,7 +156,7 @@ TEST_F(AtlasTest, PagesPastTheBudgetAreDroppedLeastRecentlyDrawnFirst) {
     auto u = atlas.MakeSprite("u"); // kept for hit tests: never dropped
     auto a = atlas.MakeSprite("a"), b = atlas.MakeSprite("b"), c = atlas.MakeSprite("c");
     ASSERT_TRUE(u && a && b && c);
-    // A page drawn in the frame before stays too: each step here is two frames on.
+    // Each step here is two frames on: nothing on screen in between.
     auto later = [] {
         Time::BeginFrame(1 / 60.0);
         Time::BeginFrame(1 / 60.0);
@@ -181,7 +181,65 @@ TEST_F(AtlasTest, PagesPastTheBudgetAreDroppedLeastRecentlyDrawnFirst) {
     EXPECT_EQ(renderer.destroyed.size(), 3u);
     EXPECT_GT(atlas.TextureBytes(), 20u * 1024);
     EXPECT_EQ(u->DrawTexture(), 1u);
+    // Between frames, pages past the budget go as soon as a frame has not drawn them, with no
+    // new page to make room for: the screen that showed a and b has gone, c stays on show.
+    atlas.UploadPrefetched();
+    Time::BeginFrame(1 / 60.0);
+    atlas.UploadPrefetched(); // drawn in the frame before: still on screen
+    EXPECT_EQ(renderer.destroyed.size(), 3u);
+    c->DrawTexture();
+    later();
+    atlas.UploadPrefetched();
+    EXPECT_EQ(renderer.destroyed, (std::vector<TextureId>{2, 3, 4, 5})); // a, then under budget
+    EXPECT_LE(atlas.TextureBytes(), 20u * 1024);
+    EXPECT_EQ(c->DrawTexture(), 7u);
+    EXPECT_EQ(b->DrawTexture(), 6u);
     Time::Reset();
+}
+
+// Two 8 KB pages on show under a 20 KB budget, then the screen changes: the page the new screen
+// draws takes the place of one the last frame drew, so the change does not hold both screens'
+// pages. A frame that draws a page it dropped after all takes it back and drops no other.
+TEST_F(AtlasTest, AScreenChangeHoldsTheNewScreensPagesNotTheOldOnesToo) {
+    Write("atlas/atlas.json", R"({
+     "pages": [{"file": "a.png", "group": "a", "width": 64, "height": 32},
+               {"file": "b.png", "group": "b", "width": 64, "height": 32},
+               {"file": "c.png", "group": "c", "width": 64, "height": 32}],
+     "sprites": {"a": {"page": 0, "x": 0, "y": 0, "w": 8, "h": 8, "width": 8, "height": 8},
+                 "b": {"page": 1, "x": 0, "y": 0, "w": 8, "h": 8, "width": 8, "height": 8},
+                 "c": {"page": 2, "x": 0, "y": 0, "w": 8, "h": 8, "width": 8, "height": 8}}})");
+    for (const char* f : {"a.png", "b.png", "c.png"})
+        platform.images[f] = Filled(64, 32, 255);
+    struct Case {
+        const char* what;
+        std::vector<char> nextFrame;      // what the frame after "a, b" draws, in order
+        std::vector<TextureId> destroyed; // a is 1, b 2, c 3, then anew
+        size_t pages;
+    };
+    for (const Case& c : {Case{"a screen showing c and b", {'c', 'b'}, {1}, 2},
+                          Case{"a screen showing c only", {'c'}, {1}, 2},
+                          Case{"c, then a after all", {'c', 'a', 'b'}, {1}, 3}}) {
+        CountingRenderer renderer;
+        platform.renderer = &renderer;
+        Atlas atlas(platform);
+        atlas.SetTextureBudget(20 * 1024);
+        ASSERT_TRUE(atlas.Load());
+        std::map<char, std::shared_ptr<Sprite>> sprite;
+        for (char n : {'a', 'b', 'c'})
+            sprite[n] = atlas.MakeSprite(std::string(1, n));
+        Time::Reset();
+        Time::BeginFrame(1 / 60.0);
+        sprite['a']->DrawTexture();
+        sprite['b']->DrawTexture();
+        Time::BeginFrame(1 / 60.0);
+        atlas.UploadPrefetched(); // between frames both stay: they are on screen
+        EXPECT_TRUE(renderer.destroyed.empty()) << c.what;
+        for (char n : c.nextFrame)
+            EXPECT_NE(sprite[n]->DrawTexture(), 0u) << c.what;
+        EXPECT_EQ(renderer.destroyed, c.destroyed) << c.what;
+        EXPECT_EQ(atlas.DecodedPageCount(), c.pages) << c.what;
+        Time::Reset();
+    }
 }
 
 TEST_F(AtlasTest, PrefetchedPagesDecodeOnceAndSpritesOutliveTheAtlas) {
