@@ -76,7 +76,7 @@ enum class Tint { None, Fade, Uniform, Varying }; // Fade: white at some alpha
 // What a span needs: values at its first pixel and their steps to the next.
 struct SpanSetup {
     int u, v, du, dv; // texels, 16.16
-    int c[4], dc[4];  // premultiplied tint channels 0..255 in 16.16, pixel order
+    int c[4], dc[4];  // straight tint channels 0..255 in 16.16, pixel order
     uint32_t tint;    // the uniform tint
     const Texture* texture;
 };
@@ -137,11 +137,11 @@ void Span(uint32_t* dst, int count, const SpanSetup& s) {
         } else if constexpr (T == Tint::Uniform) {
             src = Textured ? Modulate(src, s.tint) : s.tint;
         } else if constexpr (T == Tint::Varying) {
-            // Rounding may step a hair past the corners: keep channels within 0..alpha.
-            const int a = ClampInt(c3 >> 16, 0, 255);
-            const uint32_t k = uint32_t(ClampInt(c0 >> 16, 0, a)) |
-                               uint32_t(ClampInt(c1 >> 16, 0, a)) << 8 |
-                               uint32_t(ClampInt(c2 >> 16, 0, a)) << 16 | uint32_t(a) << 24;
+            // Straight colour runs across the triangle (as GPUs do it) and is premultiplied here.
+            const uint32_t a = uint32_t(ClampInt(c3 >> 16, 0, 255));
+            const uint32_t k = Mul8(uint32_t(ClampInt(c0 >> 16, 0, 255)), a) |
+                               Mul8(uint32_t(ClampInt(c1 >> 16, 0, 255)), a) << 8 |
+                               Mul8(uint32_t(ClampInt(c2 >> 16, 0, 255)), a) << 16 | a << 24;
             src = Textured ? Modulate(src, k) : k;
             c0 += s.dc[0], c1 += s.dc[1], c2 += s.dc[2], c3 += s.dc[3];
         }
@@ -238,6 +238,15 @@ void Triangle(const Target& target, const Clip& clip, const Texture* texture, co
     const uint32_t k[3] = {PackPremultiplied(v[0]->color, order),
                            PackPremultiplied(v[1]->color, order),
                            PackPremultiplied(v[2]->color, order)};
+    // A varying tint runs in straight colour: the corners unpremultiplied, in pixel order.
+    uint32_t straight[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        auto byte = [](float f) { return uint32_t(std::lround(Clamp01(f) * 255.0f)); };
+        const Color& c = v[i]->color;
+        const uint32_t r = byte(c.r), b = byte(c.b);
+        straight[i] =
+            (order.redHigh ? (r << 16 | b) : (b << 16 | r)) | byte(c.g) << 8 | byte(c.a) << 24;
+    }
     Tint tint = Tint::Uniform;
     if (k[0] != k[1] || k[0] != k[2])
         tint = Tint::Varying;
@@ -252,8 +261,8 @@ void Triangle(const Target& target, const Clip& clip, const Texture* texture, co
     if (tint == Tint::Varying) {
         for (int c = 0; c < 4; ++c) {
             const int shift = 8 * c;
-            const double f0 = (k[0] >> shift) & 255, f1 = (k[1] >> shift) & 255,
-                         f2 = (k[2] >> shift) & 255;
+            const double f0 = (straight[0] >> shift) & 255, f1 = (straight[1] >> shift) & 255,
+                         f2 = (straight[2] >> shift) & 255;
             cx[c] = ddx(f0, f1, f2), cdy[c] = ddy(f0, f1, f2);
             setup.dc[c] = ToFixed(cx[c]);
         }
@@ -304,7 +313,7 @@ void Triangle(const Target& target, const Clip& clip, const Texture* texture, co
         }
         if (tint == Tint::Varying) {
             for (int c = 0; c < 4; ++c) {
-                const double f0 = (k[0] >> (8 * c)) & 255;
+                const double f0 = (straight[0] >> (8 * c)) & 255;
                 const double f = f0 + cx[c] * (xc - p[0].x) + cdy[c] * (yc - p[0].y);
                 setup.c[c] = ToFixed(std::clamp(f, 0.0, 255.0));
             }
