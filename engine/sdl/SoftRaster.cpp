@@ -56,6 +56,12 @@ SOFT_INLINE int ClampInt(int v, int lo, int hi) {
     return v < lo ? lo : (v > hi ? hi : v);
 }
 
+// x + d wrapping round instead of overflowing: coordinates far outside a picture then sample a
+// wrong texel of it, never memory beside it (sampling clamps every index).
+SOFT_INLINE int Step(int x, int d) {
+    return int(uint32_t(x) + uint32_t(d));
+}
+
 SOFT_INLINE void Put(uint32_t* dst, uint32_t s) {
     const uint32_t a = s >> 24;
     if (a == 255)
@@ -94,7 +100,7 @@ void Span(uint32_t* dst, int count, const SpanSetup& s) {
         if constexpr (S == Sample::Nearest) {
             row0 = texels + size_t(ClampInt(v >> 16, 0, th - 1)) * size_t(tw);
         } else {
-            const int vs = v - 0x8000;
+            const int vs = Step(v, -0x8000);
             row0 = texels + size_t(ClampInt(vs >> 16, 0, th - 1)) * size_t(tw);
             row1 = texels + size_t(ClampInt((vs >> 16) + 1, 0, th - 1)) * size_t(tw);
             fy = uint32_t(vs >> 8) & 255;
@@ -113,14 +119,14 @@ void Span(uint32_t* dst, int count, const SpanSetup& s) {
                 src = texels[size_t(y) * size_t(tw) + size_t(x)];
             }
         } else {
-            const int us = u - 0x8000;
+            const int us = Step(u, -0x8000);
             const int x0 = ClampInt(us >> 16, 0, tw - 1), x1 = ClampInt((us >> 16) + 1, 0, tw - 1);
             const uint32_t fx = uint32_t(us >> 8) & 255;
             const uint32_t* r0 = row0;
             const uint32_t* r1 = row1;
             uint32_t wy = fy;
             if constexpr (!RowConstant) {
-                const int vs = v - 0x8000;
+                const int vs = Step(v, -0x8000);
                 r0 = texels + size_t(ClampInt(vs >> 16, 0, th - 1)) * size_t(tw);
                 r1 = texels + size_t(ClampInt((vs >> 16) + 1, 0, th - 1)) * size_t(tw);
                 wy = uint32_t(vs >> 8) & 255;
@@ -143,12 +149,13 @@ void Span(uint32_t* dst, int count, const SpanSetup& s) {
                                Mul8(uint32_t(ClampInt(c1 >> 16, 0, 255)), a) << 8 |
                                Mul8(uint32_t(ClampInt(c2 >> 16, 0, 255)), a) << 16 | a << 24;
             src = Textured ? Modulate(src, k) : k;
-            c0 += s.dc[0], c1 += s.dc[1], c2 += s.dc[2], c3 += s.dc[3];
+            c0 = Step(c0, s.dc[0]), c1 = Step(c1, s.dc[1]), c2 = Step(c2, s.dc[2]),
+            c3 = Step(c3, s.dc[3]);
         }
         if (src != 0) Put(dst + i, src);
         if constexpr (Textured) {
-            u += s.du;
-            if constexpr (!RowConstant) v += s.dv;
+            u = Step(u, s.du);
+            if constexpr (!RowConstant) v = Step(v, s.dv);
         }
     }
 }
