@@ -113,7 +113,8 @@ int Main(int argc, char** argv) {
     cli.add_option("--audio", o.audio, "Audio driver: dummy, disk or none (default: the device)");
     cli.add_option("--audio-out", o.audioOut,
                    "Headless: mix the sound in game time and write it to this WAV file");
-    cli.add_option("--renderer", o.renderer, "SDL renderer: software or opengl");
+    cli.add_option("--renderer", o.renderer,
+                   "SDL renderer: software, opengl or software-sdl (SDL's own triangle filler)");
     cli.add_option("--width", o.width, "Window or headless target width in pixels");
     cli.add_option("--height", o.height, "Window or headless target height in pixels");
     cli.add_flag("--audit-content", o.auditContent,

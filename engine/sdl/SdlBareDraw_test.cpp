@@ -15,7 +15,8 @@ const Color kClear{0.1f, 0.1f, 0.2f, 1};
 class SdlBareDrawTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform = test::Headless();
+        // The bare loop is SDL's own filler, so it replays the backend drawing through SDL.
+        platform = test::Headless(0, 0, SdlPlatform::kSdlFillerName);
         ASSERT_NE(platform, nullptr);
         backend = &platform->Render();
         a = backend->CreateTexture(test::SolidImage(8, 8, {250, 100, 30, 200}), true);

@@ -48,9 +48,13 @@ bool SdlPlatform::Init(const SdlPlatformOptions& o) {
     }
     if (!headless_) SDL_SetWindowMinimumSize(window_, 90, 160);
     std::string name = o.renderer.empty() && headless_ ? "software" : o.renderer;
+    // "software-sdl": the software renderer with SDL's own triangle filler instead of ours.
+    sdlFiller_ = name == kSdlFillerName;
+    if (sdlFiller_) name = "software";
     if (!CreateRenderer(name, o.vsync && !headless_)) return false;
 
     render_ = std::make_unique<SdlRenderBackend>(renderer_);
+    if (sdlFiller_) render_->SetOwnRaster(false);
     fonts_ = std::make_unique<SdlFontBackend>();
     IMG_Init(IMG_INIT_PNG);
     SDL_StopTextInput(); // desktop SDL starts with text input on; fields turn it on when focused
@@ -103,7 +107,9 @@ SdlPlatform::~SdlPlatform() {
 
 std::string SdlPlatform::RendererName() const {
     SDL_RendererInfo info{};
-    return renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 ? info.name : "";
+    if (!renderer_ || SDL_GetRendererInfo(renderer_, &info) != 0) return "";
+    const std::string name = info.name;
+    return name == "software" && render_ && !render_->OwnRaster() ? kSdlFillerName : name;
 }
 
 void SdlPlatform::UpdateViewport() {

@@ -57,7 +57,9 @@ public:
     SdlRenderBackend& Render() { return *render_; }
     SDL_Window* Window() const { return window_; }
     SDL_Renderer* NativeRenderer() const { return renderer_; }
+    // SDL's renderer name; "software-sdl" for the software renderer with SDL's triangle filler.
     std::string RendererName() const;
+    static constexpr const char* kSdlFillerName = "software-sdl";
     bool Headless() const override { return headless_; }
 
 private:
@@ -70,6 +72,7 @@ private:
     void ReleaseFinger(int64_t fingerId);
 
     bool headless_ = false;
+    bool sdlFiller_ = false;
     bool videoUp_ = false;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

@@ -18,6 +18,64 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer) : renderer_(renderer)
     layersOn_ = targetsSupported_ && name == "software";
     if (name.rfind("opengl", 0) == 0)
         glFinish_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+    if (name == "software") SetOwnRaster(true);
+}
+
+bool SdlRenderBackend::OwnRasterPossible() {
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
+    if (!surface || !surface->format || surface->format->BytesPerPixel != 4 ||
+        SDL_MUSTLOCK(surface))
+        return false;
+    const SDL_PixelFormat& f = *surface->format;
+    // Alpha (or nothing) in the top byte, green next, red and blue either way round.
+    if ((f.Amask != 0 && f.Amask != 0xFF000000u) || f.Gmask != 0x0000FF00u) return false;
+    if (f.Rmask == 0x00FF0000u && f.Bmask == 0x000000FFu)
+        order_.redHigh = true;
+    else if (f.Rmask == 0x000000FFu && f.Bmask == 0x00FF0000u)
+        order_.redHigh = false;
+    else
+        return false;
+    return true;
+}
+
+bool SdlRenderBackend::SetOwnRaster(bool on) {
+    if (on == own_) return true;
+    if (!textures_.empty() || !softTextures_.empty() || !layers_.empty()) {
+        Log::Warning("The triangle filler cannot change once textures exist");
+        return false;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_, &info);
+    if (on && (!info.name || std::string(info.name) != "software" || !OwnRasterPossible()))
+        return false;
+    Flush();
+    own_ = on;
+    layersOn_ = on || (targetsSupported_ && info.name && std::string(info.name) == "software");
+    target_ = own_ ? FrameTarget() : soft::Target{};
+    return true;
+}
+
+soft::Target SdlRenderBackend::FrameTarget() {
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
+    if (!surface || !surface->pixels) return {};
+    // The viewport always lies within the output, but a surface being remade may be smaller.
+    const int x0 = std::clamp(viewport_.x, 0, surface->w),
+              y0 = std::clamp(viewport_.y, 0, surface->h);
+    const int x1 = std::clamp(viewport_.x + viewport_.w, x0, surface->w);
+    const int y1 = std::clamp(viewport_.y + viewport_.h, y0, surface->h);
+    soft::Target t;
+    t.stride = surface->pitch / 4;
+    t.pixels = static_cast<uint32_t*>(surface->pixels) + size_t(y0) * size_t(t.stride) + size_t(x0);
+    t.width = x1 - x0;
+    t.height = y1 - y0;
+    return t;
+}
+
+soft::Clip SdlRenderBackend::SoftClip() const {
+    if (!clipOn_) return soft::Whole(target_);
+    return {clip_.x, clip_.y, clip_.x + clip_.w, clip_.y + clip_.h};
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
@@ -28,7 +86,7 @@ SdlRenderBackend::~SdlRenderBackend() {
 }
 
 void SdlRenderBackend::SetLayers(bool on) {
-    layersOn_ = on && targetsSupported_;
+    layersOn_ = on && (targetsSupported_ || own_);
 }
 
 void SdlRenderBackend::SetViewport(const RectI& viewport, int outputW, int outputH) {
@@ -38,6 +96,7 @@ void SdlRenderBackend::SetViewport(const RectI& viewport, int outputW, int outpu
     outputH_ = outputH;
     SDL_Rect r{viewport.x, viewport.y, viewport.w, viewport.h};
     SDL_RenderSetViewport(renderer_, &r);
+    if (own_ && drawingLayer_ == 0) target_ = FrameTarget();
     SetClip(nullptr);
 }
 
@@ -48,7 +107,21 @@ void SdlRenderBackend::SetBatching(bool on) {
 
 SDL_Texture* SdlRenderBackend::NativeTexture(TextureId id) const {
     auto it = textures_.find(id);
-    return it == textures_.end() ? nullptr : it->second;
+    if (it != textures_.end()) return it->second;
+    auto soft = own_ ? softTextures_.find(id) : softTextures_.end();
+    if (soft == softTextures_.end()) return nullptr;
+    const soft::Texture& t = soft->second;
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+                                             SDL_TEXTUREACCESS_STATIC, t.width, t.height);
+    if (!texture) return nullptr;
+    std::vector<uint8_t> rgba(t.pixels.size() * 4);
+    for (size_t i = 0; i < t.pixels.size(); ++i)
+        soft::UnpackStraight(t.pixels[i], order_, &rgba[i * 4]);
+    SDL_UpdateTexture(texture, nullptr, rgba.data(), t.width * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, t.filter ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    textures_[id] = texture;
+    return texture;
 }
 
 static bool HoldsPixels(const Image& image) {
@@ -60,6 +133,18 @@ TextureId SdlRenderBackend::CreateTexture(const Image& image, bool filter) {
         Log::Error("CreateTexture: the image is empty or short of pixels ({0}x{1})", image.width,
                    image.height);
         return 0;
+    }
+    if (own_) {
+        soft::Texture t;
+        t.width = image.width;
+        t.height = image.height;
+        t.filter = filter;
+        t.pixels.resize(size_t(image.width) * size_t(image.height));
+        soft::Premultiply(image.rgba.data(), image.width, image.height, image.width * 4, order_,
+                          t.pixels.data(), image.width);
+        TextureId id = nextId_++;
+        softTextures_.emplace(id, std::move(t));
+        return id;
     }
     SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
                                              SDL_TEXTUREACCESS_STATIC, image.width, image.height);
@@ -76,6 +161,28 @@ TextureId SdlRenderBackend::CreateTexture(const Image& image, bool filter) {
 }
 
 void SdlRenderBackend::UpdateTexture(TextureId id, int x, int y, const Image& part) {
+    if (own_) {
+        auto it = softTextures_.find(id);
+        if (it == softTextures_.end() || !HoldsPixels(part)) {
+            Log::Error("UpdateTexture: unknown texture {0} or empty image", id);
+            return;
+        }
+        soft::Texture& t = it->second;
+        if (x < 0 || y < 0 || x + part.width > t.width || y + part.height > t.height) {
+            Log::Error("UpdateTexture: {0}x{1} at ({2},{3}) falls outside texture {4} ({5}x{6})",
+                       part.width, part.height, x, y, id, t.width, t.height);
+            return;
+        }
+        if (&t == batchSoft_) Flush(); // pending quads must sample the old pixels
+        soft::Premultiply(part.rgba.data(), part.width, part.height, part.width * 4, order_,
+                          t.pixels.data() + size_t(y) * size_t(t.width) + size_t(x), t.width);
+        if (auto native = textures_.find(id); native != textures_.end()) {
+            SDL_Rect r{x, y, part.width, part.height};
+            SDL_UpdateTexture(native->second, &r, part.rgba.data(), part.width * 4);
+        }
+        ++versions_[id];
+        return;
+    }
     SDL_Texture* texture = NativeTexture(id);
     if (!texture || !HoldsPixels(part)) {
         Log::Error("UpdateTexture: unknown texture {0} or empty image", id);
@@ -107,6 +214,10 @@ void SdlRenderBackend::DestroyTexture(TextureId id) {
         return;
     }
     versions_.erase(id);
+    if (auto soft = softTextures_.find(id); soft != softTextures_.end()) {
+        if (&soft->second == batchSoft_) Flush();
+        softTextures_.erase(soft);
+    }
     auto it = textures_.find(id);
     if (it == textures_.end()) return;
     if (it->second == batchTexture_) Flush();
@@ -122,6 +233,22 @@ void SdlRenderBackend::BeginFrame(Color clear) {
     SetClip(nullptr);
     SDL_Color bar = ToSdlColor(barColor_), fill = ToSdlColor(clear);
     bool letterboxed = viewport_.w != outputW_ || viewport_.h != outputH_;
+    if (own_) {
+        SDL_RenderFlush(renderer_); // anything drawn through SDL itself lands first
+        drawingLayer_ = 0;
+        target_ = FrameTarget();
+        if (letterboxed) {
+            SDL_Window* window = SDL_RenderGetWindow(renderer_);
+            SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
+            if (surface && surface->pixels) {
+                soft::Target whole{static_cast<uint32_t*>(surface->pixels), surface->w, surface->h,
+                                   surface->pitch / 4};
+                soft::Fill(whole, soft::Whole(whole), soft::PackPremultiplied(barColor_, order_));
+            }
+        }
+        soft::Fill(target_, soft::Whole(target_), soft::PackPremultiplied(clear, order_));
+        return;
+    }
     // Clearing ignores the viewport, so the bars come from the clear and the canvas from a fill.
     SDL_Color first = letterboxed ? bar : fill;
     SDL_SetRenderDrawColor(renderer_, first.r, first.g, first.b, first.a);
@@ -149,7 +276,7 @@ void SdlRenderBackend::SetClip(const RectI* clip) {
     clipOn_ = on;
     clip_ = r;
     clipEmpty_ = on && SDL_RectEmpty(&r);
-    SDL_RenderSetClipRect(renderer_, on && !clipEmpty_ ? &clip_ : nullptr);
+    if (!own_) SDL_RenderSetClipRect(renderer_, on && !clipEmpty_ ? &clip_ : nullptr);
 }
 
 bool SdlRenderBackend::ResolveTexture(TextureId id, SDL_Texture*& out) {
@@ -178,6 +305,27 @@ void SdlRenderBackend::DrawGeometry(TextureId texture, const Vertex* vertices, i
         indexCount = vertexCount - vertexCount % 3; // plain triangle list
     }
     if (indexCount < 3) return;
+    if (own_) {
+        const soft::Texture* t = nullptr;
+        if (texture != 0) {
+            auto it = softTextures_.find(texture);
+            if (it == softTextures_.end()) {
+                if (reportedMissing_.insert(texture).second)
+                    Log::Error("DrawGeometry: unknown texture {0}", texture);
+                return;
+            }
+            t = &it->second;
+        }
+        if (!batchIndices_.empty() && (t != batchSoft_ || !batching_)) Flush();
+        batchSoft_ = t;
+        const int base = int(softVertices_.size());
+        softVertices_.insert(softVertices_.end(), vertices, vertices + vertexCount);
+        for (int i = 0; i < indexCount; ++i)
+            batchIndices_.push_back(base + (indices ? indices[i] : i));
+        stats_.triangles += indexCount / 3;
+        if (!batching_) Flush();
+        return;
+    }
     SDL_Texture* native = nullptr;
     if (!ResolveTexture(texture, native)) return;
 
@@ -201,6 +349,17 @@ void SdlRenderBackend::Submit(SDL_Texture* texture, const SDL_Vertex* v, int n, 
 
 void SdlRenderBackend::Flush() {
     if (batchIndices_.empty()) return;
+    if (own_) {
+        ++stats_.submittedCalls;
+        SDL_RenderFlush(renderer_); // keep order with anything drawn through SDL itself
+        if (!clipEmpty_)
+            soft::DrawTriangles(target_, SoftClip(), batchSoft_, softVertices_.data(),
+                                int(softVertices_.size()), batchIndices_.data(),
+                                int(batchIndices_.size()), order_);
+        softVertices_.clear();
+        batchIndices_.clear();
+        return;
+    }
     Submit(batchTexture_, batchVertices_.data(), int(batchVertices_.size()), batchIndices_.data(),
            int(batchIndices_.size()));
     batchVertices_.clear();
@@ -213,6 +372,27 @@ bool SdlRenderBackend::ReadPixels(Image& out) {
     out.width = viewport_.w;
     out.height = viewport_.h;
     out.rgba.assign(size_t(out.width) * size_t(out.height) * 4, 0);
+    if (own_) {
+        SDL_RenderFlush(renderer_);
+        SDL_Window* window = SDL_RenderGetWindow(renderer_);
+        SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
+        const soft::Target frame = FrameTarget();
+        if (!surface || frame.width != out.width || frame.height != out.height) {
+            Log::Error("ReadPixels: no frame to read");
+            out = {};
+            return false;
+        }
+        const bool alpha = surface->format->Amask != 0;
+        for (int y = 0; y < frame.height; ++y) {
+            const uint32_t* row = frame.pixels + size_t(y) * size_t(frame.stride);
+            uint8_t* o = &out.rgba[size_t(y) * size_t(out.width) * 4];
+            for (int x = 0; x < frame.width; ++x, o += 4) {
+                soft::UnpackStraight(row[x], order_, o);
+                if (!alpha) o[3] = 255;
+            }
+        }
+        return true;
+    }
     // A null rectangle reads the current viewport.
     if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(),
                              out.width * 4) != 0) {
@@ -244,6 +424,24 @@ bool SdlRenderBackend::BeginLayer(TextureId& id, const RectI& area) {
     const SDL_Rect a = ClampClip(area, viewport_.w, viewport_.h);
     if (!layersOn_ || drawingLayer_ != 0 || SDL_RectEmpty(&a)) return false;
     Flush();
+    if (own_) {
+        auto it = layers_.find(id);
+        if (it == layers_.end()) {
+            id = nextId_++;
+            it = layers_.emplace(id, Layer{}).first;
+        }
+        Layer& layer = it->second;
+        layer.area = a;
+        soft::Texture& p = layer.pixels;
+        p.width = a.w;
+        p.height = a.h;
+        p.pixels.assign(size_t(a.w) * size_t(a.h), 0u);
+        frameClipOn_ = clipOn_, frameClipEmpty_ = clipEmpty_, frameClip_ = clip_;
+        clipOn_ = clipEmpty_ = false;
+        target_ = {p.pixels.data(), a.w, a.h, a.w};
+        drawingLayer_ = id;
+        return true;
+    }
     auto it = layers_.find(id);
     if (it != layers_.end() && (it->second.area.w != a.w || it->second.area.h != a.h)) {
         FreeLayer(it->second);
@@ -288,6 +486,14 @@ void SdlRenderBackend::EndLayer(TextureId id) {
     if (drawingLayer_ == 0 || drawingLayer_ != id || it == layers_.end()) return;
     Flush();
     Layer& layer = it->second;
+    if (own_) {
+        layer.opaque = std::all_of(layer.pixels.pixels.begin(), layer.pixels.pixels.end(),
+                                   [](uint32_t p) { return (p >> 24) == 255; });
+        drawingLayer_ = 0;
+        target_ = FrameTarget();
+        clipOn_ = frameClipOn_, clipEmpty_ = frameClipEmpty_, clip_ = frameClip_;
+        return;
+    }
     const SDL_Rect& a = layer.area;
     // Blending into a transparent target leaves colour times alpha (and the alpha it covers):
     // divide it back out, so the copy's own blending applies alpha once.
@@ -327,6 +533,13 @@ void SdlRenderBackend::DrawLayer(TextureId id) {
         return;
     Flush();
     const SDL_Rect& a = it->second.area;
+    if (own_) {
+        ++stats_.submittedCalls;
+        stats_.triangles += 2;
+        SDL_RenderFlush(renderer_);
+        soft::Composite(target_, SoftClip(), it->second.pixels, a.x, a.y, it->second.opaque);
+        return;
+    }
     const SDL_Rect whole{0, 0, a.w, a.h};
     ++stats_.submittedCalls;
     stats_.triangles += 2;

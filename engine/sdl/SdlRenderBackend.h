@@ -5,7 +5,13 @@
 // premultiplied colour blending leaves in them back to straight alpha, so copying them blends
 // as drawing their pieces would. They are on by default for the software renderer, which is
 // bound by filling pixels; GPU renderers draw static pictures directly.
+//
+// On the software renderer the backend fills the triangles itself (SoftRaster) straight into the
+// window's surface: its textures and static layers are premultiplied pixels of its own, and SDL
+// only clears nothing, copies nothing and presents the surface. SDL's own triangle filler stays
+// one call away (SetOwnRaster(false), the "software-sdl" renderer name) for comparisons.
 #include "engine/core/Platform.h"
+#include "engine/sdl/SoftRaster.h"
 
 #include <SDL.h>
 
@@ -33,6 +39,10 @@ public:
     bool Batching() const { return batching_; }
     // Static layers on or off (only renderers with render targets can have them).
     void SetLayers(bool on);
+    // Our own triangle filler on the software renderer (the default) or SDL's. Only before the
+    // first texture is made; false when it cannot be had (another renderer, no window surface).
+    bool SetOwnRaster(bool on);
+    bool OwnRaster() const { return own_; }
     size_t LayerCount() const { return layers_.size(); }
 
     struct FrameStats {
@@ -48,8 +58,10 @@ public:
     static SDL_Rect ClampClip(const RectI& clip, int w, int h);
 
     SDL_Renderer* NativeRenderer() const { return renderer_; }
-    SDL_Texture* NativeTexture(TextureId id) const; // null when unknown
-    size_t TextureCount() const { return textures_.size(); }
+    // Null when unknown. With our own filler the SDL texture is made on first asking (for the
+    // bare SDL loop the benchmarks compare with) and kept up to date after.
+    SDL_Texture* NativeTexture(TextureId id) const;
+    size_t TextureCount() const { return own_ ? softTextures_.size() : textures_.size(); }
 
     TextureId CreateTexture(const Image& image, bool filter) override;
     void UpdateTexture(TextureId id, int x, int y, const Image& part) override;
@@ -74,11 +86,15 @@ private:
         SDL_Texture* picture = nullptr; // copied onto frames: straight alpha
         SDL_Rect area{};                // viewport pixels
         bool opaque = false;
+        soft::Texture pixels; // our own filler's picture (premultiplied)
     };
     void FreeLayer(Layer& layer);
     bool ResolveTexture(TextureId id, SDL_Texture*& out);
     void Submit(SDL_Texture* texture, const SDL_Vertex* v, int n, const int* idx, int ni);
     void Flush();
+    bool OwnRasterPossible();
+    soft::Target FrameTarget();
+    soft::Clip SoftClip() const;
 
     SDL_Renderer* renderer_;
     RectI viewport_;
@@ -87,7 +103,11 @@ private:
     bool batching_ = true;
     FrameStats stats_;
 
-    std::unordered_map<TextureId, SDL_Texture*> textures_;
+    mutable std::unordered_map<TextureId, SDL_Texture*> textures_; // made lazily with own_
+    std::unordered_map<TextureId, soft::Texture> softTextures_;
+    bool own_ = false;
+    soft::PixelOrder order_;
+    soft::Target target_; // the frame (window surface at the viewport) or a layer
     std::unordered_map<TextureId, uint64_t> versions_; // UpdateTexture calls per texture
     std::unordered_map<TextureId, Layer> layers_;
     bool targetsSupported_ = false, layersOn_ = false;
@@ -104,6 +124,8 @@ private:
 
     // The pending merged draw.
     SDL_Texture* batchTexture_ = nullptr;
+    const soft::Texture* batchSoft_ = nullptr;
+    std::vector<Vertex> softVertices_;
     std::vector<SDL_Vertex> batchVertices_;
     std::vector<int> batchIndices_;
 };

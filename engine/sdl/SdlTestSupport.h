@@ -64,9 +64,11 @@ struct Quad {
     }
 };
 
-inline std::unique_ptr<SdlPlatform> Headless(int w = 0, int h = 0) {
+inline std::unique_ptr<SdlPlatform> Headless(int w = 0, int h = 0,
+                                             const std::string& renderer = "") {
     SdlPlatformOptions o;
     o.headless = true;
+    o.renderer = renderer;
     o.width = w;
     o.height = h;
     return SdlPlatform::Create(o);

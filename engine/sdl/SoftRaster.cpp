@@ -1,0 +1,421 @@
+#include "engine/sdl/SoftRaster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace engine::soft {
+
+namespace {
+
+constexpr uint32_t kRB = 0x00FF00FFu; // the two channels at bits 0..7 and 16..23
+constexpr double kFixed = 65536.0;    // texture coordinates and colours step in 16.16
+
+#define SOFT_INLINE [[gnu::always_inline]] inline
+
+// a * b / 255, rounded, for 0..255 inputs.
+SOFT_INLINE uint32_t Mul8(uint32_t a, uint32_t b) {
+    const uint32_t x = a * b + 128;
+    return (x + (x >> 8)) >> 8;
+}
+
+// Premultiplied source over destination: d * (255 - sa) / 255 + s, two channels per multiply.
+SOFT_INLINE uint32_t Over(uint32_t s, uint32_t d) {
+    const uint32_t inv = 255 - (s >> 24);
+    uint32_t rb = (d & kRB) * inv + 0x00800080u;
+    rb = ((rb + ((rb >> 8) & kRB)) >> 8) & kRB;
+    uint32_t ag = ((d >> 8) & kRB) * inv + 0x00800080u;
+    ag = (ag + ((ag >> 8) & kRB)) & ~kRB;
+    return s + rb + ag;
+}
+
+// Every channel of the texel times the matching channel of the (premultiplied) tint.
+SOFT_INLINE uint32_t Modulate(uint32_t t, uint32_t k) {
+    return Mul8(t & 255, k & 255) | Mul8((t >> 8) & 255, (k >> 8) & 255) << 8 |
+           Mul8((t >> 16) & 255, (k >> 16) & 255) << 16 | Mul8(t >> 24, k >> 24) << 24;
+}
+
+// Every channel times a/255 (a fade), two channels per multiply.
+SOFT_INLINE uint32_t Scale(uint32_t p, uint32_t a) {
+    uint32_t rb = (p & kRB) * a + 0x00800080u;
+    rb = ((rb + ((rb >> 8) & kRB)) >> 8) & kRB;
+    uint32_t ag = ((p >> 8) & kRB) * a + 0x00800080u;
+    ag = (ag + ((ag >> 8) & kRB)) & ~kRB;
+    return rb | ag;
+}
+
+// p towards q by f/256 (f in 0..255).
+SOFT_INLINE uint32_t Lerp(uint32_t p, uint32_t q, uint32_t f) {
+    const uint32_t g = 256 - f;
+    const uint32_t rb = (((p & kRB) * g + (q & kRB) * f + 0x00800080u) >> 8) & kRB;
+    const uint32_t ag = (((p >> 8) & kRB) * g + ((q >> 8) & kRB) * f + 0x00800080u) & ~kRB;
+    return rb | ag;
+}
+
+SOFT_INLINE int ClampInt(int v, int lo, int hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+}
+
+// x + d wrapping round instead of overflowing: coordinates far outside a picture then sample a
+// wrong texel of it, never memory beside it (sampling clamps every index).
+SOFT_INLINE int Step(int x, int d) {
+    return int(uint32_t(x) + uint32_t(d));
+}
+
+SOFT_INLINE void Put(uint32_t* dst, uint32_t s) {
+    const uint32_t a = s >> 24;
+    if (a == 255)
+        *dst = s;
+    else if (a != 0)
+        *dst = Over(s, *dst);
+}
+
+int ToFixed(double v) {
+    // Far outside any texture: keep the steps from overflowing; sampling clamps anyway.
+    v = std::clamp(v * kFixed, -1073741824.0, 1073741824.0);
+    return int(std::lround(v));
+}
+
+enum class Sample { Nearest, Bilinear };
+enum class Tint { None, Fade, Uniform, Varying }; // Fade: white at some alpha
+
+// What a span needs: values at its first pixel and their steps to the next.
+struct SpanSetup {
+    int u, v, du, dv; // texels, 16.16
+    int c[4], dc[4];  // straight tint channels 0..255 in 16.16, pixel order
+    uint32_t tint;    // the uniform tint
+    const Texture* texture;
+};
+
+template <bool Textured, Sample S, bool RowConstant, Tint T>
+void Span(uint32_t* dst, int count, const SpanSetup& s) {
+    int u = s.u, v = s.v;
+    int c0 = s.c[0], c1 = s.c[1], c2 = s.c[2], c3 = s.c[3];
+    const uint32_t* texels = Textured ? s.texture->pixels.data() : nullptr;
+    const int tw = Textured ? s.texture->width : 0, th = Textured ? s.texture->height : 0;
+    const uint32_t* row0 = nullptr;
+    const uint32_t* row1 = nullptr;
+    uint32_t fy = 0;
+    if constexpr (Textured && RowConstant) {
+        if constexpr (S == Sample::Nearest) {
+            row0 = texels + size_t(ClampInt(v >> 16, 0, th - 1)) * size_t(tw);
+        } else {
+            const int vs = Step(v, -0x8000);
+            row0 = texels + size_t(ClampInt(vs >> 16, 0, th - 1)) * size_t(tw);
+            row1 = texels + size_t(ClampInt((vs >> 16) + 1, 0, th - 1)) * size_t(tw);
+            fy = uint32_t(vs >> 8) & 255;
+        }
+    }
+    for (int i = 0; i < count; ++i) {
+        uint32_t src;
+        if constexpr (!Textured) {
+            src = 0xFFFFFFFFu;
+        } else if constexpr (S == Sample::Nearest) {
+            const int x = ClampInt(u >> 16, 0, tw - 1);
+            if constexpr (RowConstant) {
+                src = row0[x];
+            } else {
+                const int y = ClampInt(v >> 16, 0, th - 1);
+                src = texels[size_t(y) * size_t(tw) + size_t(x)];
+            }
+        } else {
+            const int us = Step(u, -0x8000);
+            const int x0 = ClampInt(us >> 16, 0, tw - 1), x1 = ClampInt((us >> 16) + 1, 0, tw - 1);
+            const uint32_t fx = uint32_t(us >> 8) & 255;
+            const uint32_t* r0 = row0;
+            const uint32_t* r1 = row1;
+            uint32_t wy = fy;
+            if constexpr (!RowConstant) {
+                const int vs = Step(v, -0x8000);
+                r0 = texels + size_t(ClampInt(vs >> 16, 0, th - 1)) * size_t(tw);
+                r1 = texels + size_t(ClampInt((vs >> 16) + 1, 0, th - 1)) * size_t(tw);
+                wy = uint32_t(vs >> 8) & 255;
+            }
+            const uint32_t t00 = r0[x0], t01 = r0[x1], t10 = r1[x0], t11 = r1[x1];
+            // Most of a cut-out picture is clear or flat: no blend needed there.
+            if (((t00 ^ t01) | (t00 ^ t10) | (t00 ^ t11)) == 0)
+                src = t00;
+            else
+                src = Lerp(Lerp(t00, t01, fx), Lerp(t10, t11, fx), wy);
+        }
+        if constexpr (T == Tint::Fade) {
+            src = Scale(src, s.tint >> 24);
+        } else if constexpr (T == Tint::Uniform) {
+            src = Textured ? Modulate(src, s.tint) : s.tint;
+        } else if constexpr (T == Tint::Varying) {
+            // Straight colour runs across the triangle (as GPUs do it) and is premultiplied here.
+            const uint32_t a = uint32_t(ClampInt(c3 >> 16, 0, 255));
+            const uint32_t k = Mul8(uint32_t(ClampInt(c0 >> 16, 0, 255)), a) |
+                               Mul8(uint32_t(ClampInt(c1 >> 16, 0, 255)), a) << 8 |
+                               Mul8(uint32_t(ClampInt(c2 >> 16, 0, 255)), a) << 16 | a << 24;
+            src = Textured ? Modulate(src, k) : k;
+            c0 = Step(c0, s.dc[0]), c1 = Step(c1, s.dc[1]), c2 = Step(c2, s.dc[2]),
+            c3 = Step(c3, s.dc[3]);
+        }
+        if (src != 0) Put(dst + i, src);
+        if constexpr (Textured) {
+            u = Step(u, s.du);
+            if constexpr (!RowConstant) v = Step(v, s.dv);
+        }
+    }
+}
+
+using SpanFn = void (*)(uint32_t*, int, const SpanSetup&);
+
+template <bool Textured, Tint T> SpanFn PickSample(Sample sample, bool rowConstant) {
+    if (sample == Sample::Nearest)
+        return rowConstant ? Span<Textured, Sample::Nearest, true, T>
+                           : Span<Textured, Sample::Nearest, false, T>;
+    return rowConstant ? Span<Textured, Sample::Bilinear, true, T>
+                       : Span<Textured, Sample::Bilinear, false, T>;
+}
+
+SpanFn PickSpan(bool textured, Sample sample, bool rowConstant, Tint tint) {
+    if (!textured) {
+        // A plain triangle is its colour; "no tint" means white.
+        return tint == Tint::Varying ? Span<false, Sample::Nearest, true, Tint::Varying>
+                                     : Span<false, Sample::Nearest, true, Tint::Uniform>;
+    }
+    switch (tint) {
+    case Tint::None:
+        return PickSample<true, Tint::None>(sample, rowConstant);
+    case Tint::Fade:
+        return PickSample<true, Tint::Fade>(sample, rowConstant);
+    case Tint::Uniform:
+        return PickSample<true, Tint::Uniform>(sample, rowConstant);
+    case Tint::Varying:
+        break;
+    }
+    return PickSample<true, Tint::Varying>(sample, rowConstant);
+}
+
+struct P {
+    double x, y;
+};
+
+// Where the edge a-b crosses the row at height y. The ends are put in one order first, so the
+// two triangles sharing an edge compute the very same crossing.
+double Crossing(P a, P b, double y) {
+    if (b.y < a.y || (b.y == a.y && b.x < a.x)) std::swap(a, b);
+    return a.x + (b.x - a.x) * ((y - a.y) / (b.y - a.y));
+}
+
+void Triangle(const Target& target, const Clip& clip, const Texture* texture, const Vertex& va,
+              const Vertex& vb, const Vertex& vc, PixelOrder order) {
+    const P p[3] = {{va.pos.x, va.pos.y}, {vb.pos.x, vb.pos.y}, {vc.pos.x, vc.pos.y}};
+    for (const P& q : p)
+        if (!std::isfinite(q.x) || !std::isfinite(q.y)) return;
+    const double area =
+        (p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[2].x - p[0].x) * (p[1].y - p[0].y);
+    if (area == 0 || !std::isfinite(area)) return;
+
+    const double ymin = std::min({p[0].y, p[1].y, p[2].y});
+    const double ymax = std::max({p[0].y, p[1].y, p[2].y});
+    const int rowFirst = int(std::max(std::ceil(ymin - 0.5), double(clip.y0)));
+    const int rowEnd = int(std::min(std::ceil(ymax - 0.5), double(clip.y1)));
+    if (rowFirst >= rowEnd) return;
+
+    // Plane gradients of an attribute given at the three corners.
+    const double e1x = p[1].x - p[0].x, e1y = p[1].y - p[0].y;
+    const double e2x = p[2].x - p[0].x, e2y = p[2].y - p[0].y;
+    auto ddx = [&](double f0, double f1, double f2) {
+        return ((f1 - f0) * e2y - (f2 - f0) * e1y) / area;
+    };
+    auto ddy = [&](double f0, double f1, double f2) {
+        return ((f2 - f0) * e1x - (f1 - f0) * e2x) / area;
+    };
+
+    const Vertex* v[3] = {&va, &vb, &vc};
+    SpanSetup setup{};
+    setup.texture = texture;
+    double u[3] = {}, w[3] = {};
+    double dudx = 0, dudy = 0, dvdx = 0, dvdy = 0;
+    if (texture) {
+        for (int i = 0; i < 3; ++i) {
+            u[i] = double(v[i]->uv.x) * texture->width;
+            w[i] = double(v[i]->uv.y) * texture->height;
+            if (!std::isfinite(u[i]) || !std::isfinite(w[i])) return;
+        }
+        dudx = ddx(u[0], u[1], u[2]), dudy = ddy(u[0], u[1], u[2]);
+        dvdx = ddx(w[0], w[1], w[2]), dvdy = ddy(w[0], w[1], w[2]);
+        setup.du = ToFixed(dudx);
+        setup.dv = ToFixed(dvdx);
+    }
+
+    const uint32_t k[3] = {PackPremultiplied(v[0]->color, order),
+                           PackPremultiplied(v[1]->color, order),
+                           PackPremultiplied(v[2]->color, order)};
+    // A varying tint runs in straight colour: the corners unpremultiplied, in pixel order.
+    uint32_t straight[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        auto byte = [](float f) { return uint32_t(std::lround(Clamp01(f) * 255.0f)); };
+        const Color& c = v[i]->color;
+        const uint32_t r = byte(c.r), b = byte(c.b);
+        straight[i] =
+            (order.redHigh ? (r << 16 | b) : (b << 16 | r)) | byte(c.g) << 8 | byte(c.a) << 24;
+    }
+    Tint tint = Tint::Uniform;
+    if (k[0] != k[1] || k[0] != k[2])
+        tint = Tint::Varying;
+    else if (k[0] == 0xFFFFFFFFu && texture)
+        tint = Tint::None;
+    else if (k[0] == 0)
+        return; // fully transparent
+    else if (texture && (k[0] & 0xFFFFFFu) == ((k[0] >> 24) * 0x010101u))
+        tint = Tint::Fade;
+    setup.tint = k[0];
+    double cdy[4] = {}, cx[4] = {};
+    if (tint == Tint::Varying) {
+        for (int c = 0; c < 4; ++c) {
+            const int shift = 8 * c;
+            const double f0 = (straight[0] >> shift) & 255, f1 = (straight[1] >> shift) & 255,
+                         f2 = (straight[2] >> shift) & 255;
+            cx[c] = ddx(f0, f1, f2), cdy[c] = ddy(f0, f1, f2);
+            setup.dc[c] = ToFixed(cx[c]);
+        }
+    }
+
+    // A picture drawn at its own size on texel centres samples one texel exactly: skip the blend.
+    Sample sample = texture && texture->filter ? Sample::Bilinear : Sample::Nearest;
+    const bool rowConstant = setup.dv == 0;
+    const SpanFn bilinear = PickSpan(texture != nullptr, sample, rowConstant, tint);
+    const SpanFn nearest = PickSpan(texture != nullptr, Sample::Nearest, rowConstant, tint);
+    const bool oneToOne = sample == Sample::Bilinear && setup.du == 0x10000 && setup.dv == 0 &&
+                          std::abs(dvdy - 1.0) < 1e-9 && std::abs(dudy) < 1e-9;
+
+    // For each edge: is it a left bound (pixels right of it are inside) or a right bound?
+    struct Edge {
+        P a, b;
+        bool left;
+    };
+    Edge edges[3];
+    int edgeCount = 0;
+    for (int i = 0; i < 3; ++i) {
+        const P a = p[i], b = p[(i + 1) % 3];
+        if (a.y == b.y) continue; // the row range bounds horizontal edges
+        // Inside points have cross(b - a, q - a) of the sign of the area; it grows with x when
+        // (a.y - b.y) has that sign.
+        const bool left = (a.y - b.y > 0) == (area > 0);
+        edges[edgeCount++] = {a, b, left};
+    }
+
+    for (int y = rowFirst; y < rowEnd; ++y) {
+        const double yc = y + 0.5;
+        double xl = clip.x0, xr = clip.x1;
+        for (int e = 0; e < edgeCount; ++e) {
+            const double x = Crossing(edges[e].a, edges[e].b, yc) - 0.5;
+            if (edges[e].left)
+                xl = std::max(xl, std::ceil(x));
+            else
+                xr = std::min(xr, std::ceil(x));
+        }
+        if (!(xl < xr)) continue;
+        const int x0 = int(xl), x1 = int(xr);
+        const double xc = x0 + 0.5;
+        if (texture) {
+            const double du = u[0] + dudx * (xc - p[0].x) + dudy * (yc - p[0].y);
+            const double dv = w[0] + dvdx * (xc - p[0].x) + dvdy * (yc - p[0].y);
+            setup.u = ToFixed(du);
+            setup.v = ToFixed(dv);
+        }
+        if (tint == Tint::Varying) {
+            for (int c = 0; c < 4; ++c) {
+                const double f0 = (straight[0] >> (8 * c)) & 255;
+                const double f = f0 + cx[c] * (xc - p[0].x) + cdy[c] * (yc - p[0].y);
+                setup.c[c] = ToFixed(std::clamp(f, 0.0, 255.0));
+            }
+        }
+        uint32_t* row = target.pixels + size_t(y) * size_t(target.stride);
+        const bool exact =
+            oneToOne && ((setup.u - 0x8000) & 0xFFFF) == 0 && ((setup.v - 0x8000) & 0xFFFF) == 0;
+        (exact ? nearest : bilinear)(row + x0, x1 - x0, setup);
+    }
+}
+
+} // namespace
+
+uint32_t PackPremultiplied(int r, int g, int b, int a, PixelOrder order) {
+    const uint32_t A = uint32_t(std::clamp(a, 0, 255));
+    const uint32_t R = Mul8(uint32_t(std::clamp(r, 0, 255)), A);
+    const uint32_t G = Mul8(uint32_t(std::clamp(g, 0, 255)), A);
+    const uint32_t B = Mul8(uint32_t(std::clamp(b, 0, 255)), A);
+    return order.redHigh ? (A << 24 | R << 16 | G << 8 | B) : (A << 24 | B << 16 | G << 8 | R);
+}
+
+uint32_t PackPremultiplied(const Color& c, PixelOrder order) {
+    auto byte = [](float v) { return int(std::lround(Clamp01(v) * 255.0f)); };
+    return PackPremultiplied(byte(c.r), byte(c.g), byte(c.b), byte(c.a), order);
+}
+
+void UnpackStraight(uint32_t pixel, PixelOrder order, uint8_t out[4]) {
+    const uint32_t a = pixel >> 24;
+    uint32_t r = (pixel >> 16) & 255, g = (pixel >> 8) & 255, b = pixel & 255;
+    if (!order.redHigh) std::swap(r, b);
+    auto un = [a](uint32_t c) { return a == 0 ? 0u : std::min(255u, (c * 255u + a / 2) / a); };
+    if (a != 255) r = un(r), g = un(g), b = un(b);
+    out[0] = uint8_t(r), out[1] = uint8_t(g), out[2] = uint8_t(b), out[3] = uint8_t(a);
+}
+
+void Premultiply(const uint8_t* rgba, int w, int h, int pitchBytes, PixelOrder order, uint32_t* out,
+                 int outStride) {
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* s = rgba + size_t(y) * size_t(pitchBytes);
+        uint32_t* d = out + size_t(y) * size_t(outStride);
+        for (int x = 0; x < w; ++x, s += 4)
+            d[x] = PackPremultiplied(s[0], s[1], s[2], s[3], order);
+    }
+}
+
+Clip Intersect(const Clip& a, const Clip& b) {
+    return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
+}
+
+Clip Whole(const Target& t) {
+    return {0, 0, t.width, t.height};
+}
+
+void DrawTriangles(const Target& target, const Clip& clip, const Texture* texture,
+                   const Vertex* vertices, int vertexCount, const int* indices, int indexCount,
+                   PixelOrder order) {
+    const Clip c = Intersect(clip, Whole(target));
+    if (c.Empty() || !target.pixels || !vertices) return;
+    if (texture && !texture->Valid()) return;
+    for (int i = 0; i + 2 < indexCount; i += 3) {
+        const int a = indices ? indices[i] : i, b = indices ? indices[i + 1] : i + 1,
+                  d = indices ? indices[i + 2] : i + 2;
+        if (a < 0 || b < 0 || d < 0 || a >= vertexCount || b >= vertexCount || d >= vertexCount)
+            continue;
+        Triangle(target, c, texture, vertices[a], vertices[b], vertices[d], order);
+    }
+}
+
+void Fill(const Target& target, const Clip& clip, uint32_t pixel) {
+    const Clip c = Intersect(clip, Whole(target));
+    if (c.Empty() || !target.pixels) return;
+    for (int y = c.y0; y < c.y1; ++y) {
+        uint32_t* row = target.pixels + size_t(y) * size_t(target.stride);
+        std::fill(row + c.x0, row + c.x1, pixel);
+    }
+}
+
+void Composite(const Target& target, const Clip& clip, const Texture& source, int x, int y,
+               bool opaque) {
+    if (!source.Valid() || !target.pixels) return;
+    const Clip c =
+        Intersect(Intersect(clip, Whole(target)), {x, y, x + source.width, y + source.height});
+    if (c.Empty()) return;
+    for (int row = c.y0; row < c.y1; ++row) {
+        uint32_t* d = target.pixels + size_t(row) * size_t(target.stride) + c.x0;
+        const uint32_t* s =
+            source.pixels.data() + size_t(row - y) * size_t(source.width) + size_t(c.x0 - x);
+        const int n = c.x1 - c.x0;
+        if (opaque) {
+            std::memcpy(d, s, size_t(n) * sizeof(uint32_t));
+            continue;
+        }
+        for (int i = 0; i < n; ++i)
+            Put(d + i, s[i]);
+    }
+}
+
+} // namespace engine::soft
