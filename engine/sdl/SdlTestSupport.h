@@ -64,11 +64,14 @@ struct Quad {
     }
 };
 
-inline std::unique_ptr<SdlPlatform> Headless(int w = 0, int h = 0) {
+// The software renderer unless another is named (which may fall back to software: check
+// RendererName()).
+inline std::unique_ptr<SdlPlatform> Headless(int w = 0, int h = 0, const char* renderer = "") {
     SdlPlatformOptions o;
     o.headless = true;
     o.width = w;
     o.height = h;
+    o.renderer = renderer;
     return SdlPlatform::Create(o);
 }
 
