@@ -20,9 +20,7 @@ inline double Ms(std::chrono::steady_clock::duration d) {
 // CPU time of the whole process (every thread, a software GL's drawing threads too) in ms:
 // what a frame costs the machine, far less bent by other load than the wall clock.
 inline double ProcessCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1e6;
+    return double(std::clock()) * 1000.0 / double(CLOCKS_PER_SEC);
 }
 
 // The value below which a share p of the samples lie.
