@@ -17,6 +17,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace engine {
 namespace {
@@ -48,6 +49,11 @@ Image Stripes(int w, int h) {
 class SdlStaticLayerTest : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
+#if defined(__SANITIZE_ADDRESS__)
+        // Mesa's driver, loaded and unloaded at run time, keeps allocations the leak checker
+        // reports against unknown code; the default build runs the opengl cases.
+        if (std::string(GetParam()) == "opengl") GTEST_SKIP() << "opengl under ASan";
+#endif
         platform = test::Headless(360, 640, GetParam());
         ASSERT_NE(platform, nullptr);
         if (platform->RendererName() != GetParam())
@@ -92,7 +98,9 @@ protected:
         table->AddComponent<StaticLayer>()->SetIncludesChildren(false);
         onTable = AddImage(table, "Cup", blue, {0, 0}, {200, 200});
     }
-    void TearDown() override { SceneManager::UnloadAll(); }
+    void TearDown() override {
+        SceneManager::UnloadAll();
+    }
 
     static std::shared_ptr<const engine::Sprite> Sprite(const char* name, TextureId t, Vec2 size) {
         auto s = std::make_shared<engine::Sprite>();
