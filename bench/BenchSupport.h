@@ -8,12 +8,19 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <vector>
 
 namespace bench {
 
 inline double Ms(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
+}
+
+// CPU time of the whole process (every thread, a software GL's drawing threads too) in ms:
+// what a frame costs the machine, far less bent by other load than the wall clock.
+inline double ProcessCpuMs() {
+    return double(std::clock()) * 1000.0 / double(CLOCKS_PER_SEC);
 }
 
 // The value below which a share p of the samples lie.

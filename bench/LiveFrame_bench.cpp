@@ -4,7 +4,9 @@
 // the present, waited for until drawn) are timed apart; goals: update <= 0.2 ms, update + render
 // <= 12 ms on the software renderer (its still room and table top copied from static layers),
 // <= 4 ms on opengl (NOMCAST_BENCH_RENDERER=opengl). frame_ms is the median, frame_avg_ms and
-// frame_p95_ms beside it. The same quads replayed through bare SDL calls (bare_ms, every piece
+// frame_p95_ms beside it; frame_cpu_ms is the CPU time of every thread of the process over the
+// timed frame (a software GL fills on threads of its own), far less bent by other load on the
+// machine than the wall clock. The same quads replayed through bare SDL calls (bare_ms, every piece
 // drawn: the bare loop has no static layers) show how much of the render is the renderer's fill.
 //
 // A session joins with one function that builds its screen under the canvas and opens it as the
@@ -211,6 +213,8 @@ LiveSession& Open(Bench& b, SessionBuilder build) {
     if (it != sessions.end()) return it->second;
     LiveSession& s = sessions[build] = build(b.ui);
     if (!s.panel) return s;
+    // The game builds its coin flight above every screen; a session built here comes after it.
+    b.coins->gameObject()->SetAsLastSibling();
     VirtualCommentCtrl* comments = s.panel->_virtualCommentCtrl.Get();
     if (!comments || !s.panel->_character) {
         s.error = "the session has no comment column or streamer";
@@ -248,17 +252,19 @@ void BM_LiveFrame(benchmark::State& state, SessionBuilder build, const char* sho
         Runtime::Frame();
     }
     using Clock = std::chrono::steady_clock;
-    std::vector<double> update, render, total, bare;
+    std::vector<double> update, render, total, bare, cpu;
     std::vector<DrawContext::Batch> batches;
     BareScratch scratch;
     for (auto _ : state) {
         KeepCoinsFlying(b);
+        const double c0 = bench::ProcessCpuMs();
         auto t0 = Clock::now();
         Runtime::Tick();
         auto t1 = Clock::now();
         Runtime::Render(true);
         b.backend->Finish(); // a GPU renderer's frame counts once it is drawn, not queued
         auto t2 = Clock::now();
+        cpu.push_back(bench::ProcessCpuMs() - c0);
         update.push_back(bench::Ms(t1 - t0));
         render.push_back(bench::Ms(t2 - t1));
         total.push_back(bench::Ms(t2 - t0));
@@ -269,8 +275,13 @@ void BM_LiveFrame(benchmark::State& state, SessionBuilder build, const char* sho
         Runtime::Render(true);
         Runtime::Context().SetRecording(nullptr);
         std::vector<BareQuad> quads = BareQuadsFromBatches(batches, *b.backend);
+        // A GPU renderer would otherwise still be drawing the untimed frames when the next timed
+        // one starts, and that frame would wait for them: each timed or untimed frame starts
+        // with nothing queued and counts once drawn.
+        b.backend->Finish();
         auto t3 = Clock::now();
         bench::BareFrame(*b.backend, quads, scratch);
+        b.backend->Finish();
         bare.push_back(bench::Ms(Clock::now() - t3));
     }
     state.counters["update_ms"] = bench::Percentile(update, 0.5);
@@ -280,6 +291,7 @@ void BM_LiveFrame(benchmark::State& state, SessionBuilder build, const char* sho
     state.counters["frame_ms"] = bench::Percentile(total, 0.5);
     state.counters["frame_avg_ms"] = bench::Mean(total);
     state.counters["frame_p95_ms"] = bench::Percentile(total, 0.95);
+    state.counters["frame_cpu_ms"] = bench::Mean(cpu);
     state.counters["bare_ms"] = bench::Percentile(bare, 0.5);
     state.counters["comments_moving"] =
         static_cast<double>(session.panel->_virtualCommentCtrl->Showing().size());

@@ -307,8 +307,9 @@ SessionFrame BuildSessionFrame(GameObject* canvas, const std::string& name,
     f.room->SetSprite(o.room);
     f.room->SetPreserveAspect(true);
     f.room->SetRaycastTarget(false);
-    // The room and the table top hardly ever change: a software renderer copies them from static
-    // layers instead of filling them again every frame.
+    // The room and the table top hardly ever change: they are copied from static layers instead
+    // of being filled again every frame (both renderers fill pixels on the CPU here), and the
+    // opaque room, drawn first, takes the place of the frame's clear.
     room->AddComponent<engine::StaticLayer>();
 
     // Her room's wall light and plant, as decorated, hang and stand in the stream room too.

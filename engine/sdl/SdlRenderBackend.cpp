@@ -8,6 +8,14 @@
 
 namespace engine {
 
+// Source colour taken as it is (already times its alpha), destination times one minus the
+// source's alpha: "over" for premultiplied pictures.
+static SDL_BlendMode PremultipliedBlend() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                      SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer) : renderer_(renderer) {
     // Untextured geometry uses the draw blend mode, so it must blend like textures do.
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -15,7 +23,15 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer) : renderer_(renderer)
     SDL_GetRendererInfo(renderer_, &info);
     const std::string name = info.name ? info.name : "";
     targetsSupported_ = SDL_RenderTargetSupported(renderer_) == SDL_TRUE;
-    layersOn_ = targetsSupported_ && name == "software";
+    layersOn_ = targetsSupported_;
+    if (targetsSupported_) {
+        // A renderer that blends premultiplied pictures (SDL's software one does not) copies a
+        // layer straight from the texture it was drawn into.
+        SDL_Texture* probe =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 1, 1);
+        premultipliedLayers_ = probe && SDL_SetTextureBlendMode(probe, PremultipliedBlend()) == 0;
+        if (probe) SDL_DestroyTexture(probe);
+    }
     if (name.rfind("opengl", 0) == 0)
         glFinish_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
     if (name == "software") SetOwnRaster(true);
@@ -51,7 +67,7 @@ bool SdlRenderBackend::SetOwnRaster(bool on) {
         return false;
     Flush();
     own_ = on;
-    layersOn_ = on || (targetsSupported_ && info.name && std::string(info.name) == "software");
+    layersOn_ = on || targetsSupported_;
     target_ = own_ ? FrameTarget() : soft::Target{};
     return true;
 }
@@ -91,6 +107,7 @@ void SdlRenderBackend::SetLayers(bool on) {
 
 void SdlRenderBackend::SetViewport(const RectI& viewport, int outputW, int outputH) {
     Flush();
+    ClearFrame(false); // a pending clear belongs to the old viewport
     viewport_ = viewport;
     outputW_ = outputW;
     outputH_ = outputH;
@@ -231,12 +248,28 @@ void SdlRenderBackend::BeginFrame(Color clear) {
     SDL_Rect vp{viewport_.x, viewport_.y, viewport_.w, viewport_.h};
     SDL_RenderSetViewport(renderer_, &vp);
     SetClip(nullptr);
-    SDL_Color bar = ToSdlColor(barColor_), fill = ToSdlColor(clear);
-    bool letterboxed = viewport_.w != outputW_ || viewport_.h != outputH_;
     if (own_) {
-        SDL_RenderFlush(renderer_); // anything drawn through SDL itself lands first
         drawingLayer_ = 0;
         target_ = FrameTarget();
+    }
+    // The clear waits for the first thing drawn onto the frame: when that is an opaque layer
+    // over the whole viewport, filling the viewport first would be wasted.
+    clearColor_ = clear;
+    clearPending_ = true;
+}
+
+void SdlRenderBackend::ClearFrame(bool viewportCovered) {
+    if (!clearPending_ || drawingLayer_ != 0) return; // never into a layer's picture
+    clearPending_ = false;
+    ++stats_.clears;
+    SDL_Color bar = ToSdlColor(barColor_), fill = ToSdlColor(clearColor_);
+    bool letterboxed = viewport_.w != outputW_ || viewport_.h != outputH_;
+    if (viewportCovered && !letterboxed) {
+        ++stats_.clearsSkipped;
+        return;
+    }
+    if (own_) {
+        SDL_RenderFlush(renderer_); // anything drawn through SDL itself lands first
         if (letterboxed) {
             SDL_Window* window = SDL_RenderGetWindow(renderer_);
             SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
@@ -246,18 +279,22 @@ void SdlRenderBackend::BeginFrame(Color clear) {
                 soft::Fill(whole, soft::Whole(whole), soft::PackPremultiplied(barColor_, order_));
             }
         }
-        soft::Fill(target_, soft::Whole(target_), soft::PackPremultiplied(clear, order_));
+        soft::Target frame = FrameTarget();
+        if (!viewportCovered)
+            soft::Fill(frame, soft::Whole(frame), soft::PackPremultiplied(clearColor_, order_));
         return;
     }
     // Clearing ignores the viewport, so the bars come from the clear and the canvas from a fill.
     SDL_Color first = letterboxed ? bar : fill;
     SDL_SetRenderDrawColor(renderer_, first.r, first.g, first.b, first.a);
     SDL_RenderClear(renderer_);
-    if (letterboxed) {
+    if (letterboxed && !viewportCovered) {
+        SDL_RenderSetClipRect(renderer_, nullptr); // the fill is the whole viewport
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, fill.r, fill.g, fill.b, fill.a);
         SDL_RenderFillRect(renderer_, nullptr);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_RenderSetClipRect(renderer_, clipOn_ && !clipEmpty_ ? &clip_ : nullptr);
     }
 }
 
@@ -343,6 +380,7 @@ void SdlRenderBackend::DrawGeometry(TextureId texture, const Vertex* vertices, i
 void SdlRenderBackend::Submit(SDL_Texture* texture, const SDL_Vertex* v, int n, const int* idx,
                               int ni) {
     ++stats_.submittedCalls;
+    ClearFrame(false);
     if (SDL_RenderGeometry(renderer_, texture, v, n, idx, ni) != 0)
         Log::Error("SDL_RenderGeometry failed: {0}", SDL_GetError());
 }
@@ -351,6 +389,7 @@ void SdlRenderBackend::Flush() {
     if (batchIndices_.empty()) return;
     if (own_) {
         ++stats_.submittedCalls;
+        ClearFrame(false);
         SDL_RenderFlush(renderer_); // keep order with anything drawn through SDL itself
         if (!clipEmpty_)
             soft::DrawTriangles(target_, SoftClip(), batchSoft_, softVertices_.data(),
@@ -368,6 +407,7 @@ void SdlRenderBackend::Flush() {
 
 bool SdlRenderBackend::ReadPixels(Image& out) {
     Flush();
+    ClearFrame(false);
     if (viewport_.w <= 0 || viewport_.h <= 0) return false;
     out.width = viewport_.w;
     out.height = viewport_.h;
@@ -405,6 +445,7 @@ bool SdlRenderBackend::ReadPixels(Image& out) {
 
 void SdlRenderBackend::Present() {
     Flush();
+    ClearFrame(false);
     SDL_RenderPresent(renderer_);
 }
 
@@ -450,21 +491,27 @@ bool SdlRenderBackend::BeginLayer(TextureId& id, const RectI& area) {
     }
     if (it == layers_.end()) {
         Layer layer;
-        layer.picture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                          SDL_TEXTUREACCESS_STATIC, a.w, a.h);
-        if (!layer.picture) {
-            Log::Error("Static layer {0}x{1} failed: {2}", a.w, a.h, SDL_GetError());
-            return false;
+        if (!premultipliedLayers_) {
+            layer.picture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                              SDL_TEXTUREACCESS_STATIC, a.w, a.h);
+            if (!layer.picture) {
+                Log::Error("Static layer {0}x{1} failed: {2}", a.w, a.h, SDL_GetError());
+                return false;
+            }
+            SDL_SetTextureScaleMode(layer.picture, SDL_ScaleModeNearest);
         }
-        SDL_SetTextureScaleMode(layer.picture, SDL_ScaleModeNearest);
         id = nextId_++;
         it = layers_.emplace(id, layer).first;
     }
     Layer& layer = it->second;
     layer.area = a;
-    // The target lives only while the picture is redrawn: a layer then costs its picture alone.
-    layer.target =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, a.w, a.h);
+    // Where pictures are copied straight from their target, it stays; otherwise it lives only
+    // while the picture is redrawn, and the layer then costs its picture alone.
+    if (!layer.target) {
+        layer.target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                         SDL_TEXTUREACCESS_TARGET, a.w, a.h);
+        if (layer.target) SDL_SetTextureScaleMode(layer.target, SDL_ScaleModeNearest);
+    }
     if (!layer.target || SDL_SetRenderTarget(renderer_, layer.target) != 0) {
         Log::Error("Static layer: cannot draw into it: {0}", SDL_GetError());
         FreeLayer(layer);
@@ -495,8 +542,18 @@ void SdlRenderBackend::EndLayer(TextureId id) {
         return;
     }
     const SDL_Rect& a = layer.area;
-    // Blending into a transparent target leaves colour times alpha (and the alpha it covers):
-    // divide it back out, so the copy's own blending applies alpha once.
+    // Blending into a transparent target leaves colour times alpha (and the alpha it covers).
+    if (premultipliedLayers_) {
+        // Copied as it is with premultiplied blending. Only a big layer is read back, to find
+        // out whether it is opaque (copied without blending, and the clear under it skipped):
+        // reading waits for the drawing, which a small picture does not repay.
+        layer.opaque = 4 * int64_t(a.w) * a.h >= int64_t(viewport_.w) * viewport_.h && Opaque(a);
+        SDL_SetTextureBlendMode(layer.target,
+                                layer.opaque ? SDL_BLENDMODE_NONE : PremultipliedBlend());
+        FinishLayer();
+        return;
+    }
+    // Otherwise divide it back out, so the copy's own blending applies alpha once.
     readback_.resize(size_t(a.w) * size_t(a.h) * 4);
     bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, readback_.data(),
                                      a.w * 4) == 0;
@@ -519,6 +576,27 @@ void SdlRenderBackend::EndLayer(TextureId id) {
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_DestroyTexture(layer.target);
     layer.target = nullptr;
+    FinishLayer();
+}
+
+bool SdlRenderBackend::Opaque(const SDL_Rect& area) {
+    // The first row alone turns most see-through layers away before the whole is read.
+    for (int rows : {1, area.h}) {
+        readback_.resize(size_t(area.w) * size_t(rows) * 4);
+        const SDL_Rect part{0, 0, area.w, rows};
+        if (SDL_RenderReadPixels(renderer_, &part, SDL_PIXELFORMAT_ARGB8888, readback_.data(),
+                                 area.w * 4) != 0) {
+            Log::Error("Static layer read-back failed: {0}", SDL_GetError());
+            return false;
+        }
+        for (size_t i = 3; i < readback_.size(); i += 4)
+            if (readback_[i] != 255) return false;
+    }
+    return true;
+}
+
+void SdlRenderBackend::FinishLayer() {
+    SDL_SetRenderTarget(renderer_, nullptr);
     drawingLayer_ = 0;
     SDL_Rect vp{viewport_.x, viewport_.y, viewport_.w, viewport_.h};
     SDL_RenderSetViewport(renderer_, &vp);
@@ -532,18 +610,19 @@ void SdlRenderBackend::DrawLayer(TextureId id) {
     if (it == layers_.end() || drawingLayer_ != 0 || clipEmpty_ || SDL_RectEmpty(&it->second.area))
         return;
     Flush();
-    const SDL_Rect& a = it->second.area;
+    const Layer& layer = it->second;
+    const SDL_Rect& a = layer.area;
+    ClearFrame(layer.opaque && !clipOn_ && a.x == 0 && a.y == 0 && a.w == viewport_.w &&
+               a.h == viewport_.h);
+    ++stats_.submittedCalls;
+    stats_.triangles += 2;
     if (own_) {
-        ++stats_.submittedCalls;
-        stats_.triangles += 2;
         SDL_RenderFlush(renderer_);
-        soft::Composite(target_, SoftClip(), it->second.pixels, a.x, a.y, it->second.opaque);
+        soft::Composite(target_, SoftClip(), layer.pixels, a.x, a.y, layer.opaque);
         return;
     }
     const SDL_Rect whole{0, 0, a.w, a.h};
-    ++stats_.submittedCalls;
-    stats_.triangles += 2;
-    if (SDL_RenderCopy(renderer_, it->second.picture, &whole, &a) != 0)
+    if (SDL_RenderCopy(renderer_, layer.picture ? layer.picture : layer.target, &whole, &a) != 0)
         Log::Error("Static layer copy failed: {0}", SDL_GetError());
 }
 

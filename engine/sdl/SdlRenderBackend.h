@@ -1,15 +1,18 @@
 #pragma once
 // RenderBackend on SDL_Renderer. Textures are RGBA8 straight alpha, blended. Consecutive draws
 // with the same texture and clip are merged into one SDL_RenderGeometry call (see SetBatching).
-// Static layers are render-target textures, read back once per redraw and turned from the
-// premultiplied colour blending leaves in them back to straight alpha, so copying them blends
-// as drawing their pieces would. They are on by default for the software renderer, which is
-// bound by filling pixels; GPU renderers draw static pictures directly.
+// Static layers are render-target textures. Blending into one leaves premultiplied colour: a
+// renderer with premultiplied blending (opengl) copies the target as it is; SDL's software
+// renderer reads it back once per redraw and turns it back to straight alpha, so copying it
+// blends as drawing its pieces would. Layers are on wherever there are render targets: both
+// renderers here fill pixels on the CPU, and a copy fills fewer of them than the pieces did.
+// An opaque layer is copied without blending, and when it covers the whole viewport the frame's
+// clear under it is skipped (the clear is made only when the first thing is drawn on the frame).
 //
 // On the software renderer the backend fills the triangles itself (SoftRaster) straight into the
 // window's surface: its textures and static layers are premultiplied pixels of its own, and SDL
-// only clears nothing, copies nothing and presents the surface. SDL's own triangle filler stays
-// one call away (SetOwnRaster(false), the "software-sdl" renderer name) for comparisons.
+// only presents the surface. SDL's own triangle filler stays one call away (SetOwnRaster(false),
+// the "software-sdl" renderer name) for comparisons.
 #include "engine/core/Platform.h"
 #include "engine/sdl/SoftRaster.h"
 
@@ -49,6 +52,8 @@ public:
         int drawCalls = 0;      // DrawGeometry calls received since BeginFrame
         int submittedCalls = 0; // SDL_RenderGeometry calls made
         int triangles = 0;
+        int clears = 0;        // frame clears due (one per frame that drew or presented)
+        int clearsSkipped = 0; // of those, left out under an opaque layer over the viewport
     };
     const FrameStats& Stats() const { return stats_; }
 
@@ -57,7 +62,13 @@ public:
     // A clip in viewport pixels clamped to a viewport of w x h (may come out empty).
     static SDL_Rect ClampClip(const RectI& clip, int w, int h);
 
-    SDL_Renderer* NativeRenderer() const { return renderer_; }
+    // For drawing past the backend: what it still holds back (the merged draw, the frame's
+    // clear) is drawn first.
+    SDL_Renderer* NativeRenderer() {
+        Flush();
+        ClearFrame(false);
+        return renderer_;
+    }
     // Null when unknown. With our own filler the SDL texture is made on first asking (for the
     // bare SDL loop the benchmarks compare with) and kept up to date after.
     SDL_Texture* NativeTexture(TextureId id) const;
@@ -75,6 +86,8 @@ public:
     void Present() override;
     void Finish() override;
     bool SupportsLayers() const override { return layersOn_; }
+    // Layers copied straight from their premultiplied target (no read-back on redraw).
+    bool PremultipliedLayers() const { return premultipliedLayers_; }
     bool BeginLayer(TextureId& layer, const RectI& area) override;
     void EndLayer(TextureId layer) override;
     void DrawLayer(TextureId layer) override;
@@ -82,13 +95,17 @@ public:
 
 private:
     struct Layer {
-        SDL_Texture* target = nullptr;  // drawn into (premultiplied colour), while redrawn
-        SDL_Texture* picture = nullptr; // copied onto frames: straight alpha
+        SDL_Texture* target = nullptr;  // drawn into (premultiplied colour); copied when kept
+        SDL_Texture* picture = nullptr; // copied onto frames: straight alpha (read-back layers)
         SDL_Rect area{};                // viewport pixels
         bool opaque = false;
         soft::Texture pixels; // our own filler's picture (premultiplied)
     };
     void FreeLayer(Layer& layer);
+    bool Opaque(const SDL_Rect& area); // reads the layer being drawn
+    void FinishLayer();                // back onto the frame, its viewport and clip
+    // The frame's pending clear, made now unless the viewport is covered by what comes next.
+    void ClearFrame(bool viewportCovered);
     bool ResolveTexture(TextureId id, SDL_Texture*& out);
     void Submit(SDL_Texture* texture, const SDL_Vertex* v, int n, const int* idx, int ni);
     void Flush();
@@ -110,7 +127,9 @@ private:
     soft::Target target_; // the frame (window surface at the viewport) or a layer
     std::unordered_map<TextureId, uint64_t> versions_; // UpdateTexture calls per texture
     std::unordered_map<TextureId, Layer> layers_;
-    bool targetsSupported_ = false, layersOn_ = false;
+    bool targetsSupported_ = false, layersOn_ = false, premultipliedLayers_ = false;
+    Color clearColor_;
+    bool clearPending_ = false;
     TextureId drawingLayer_ = 0;
     bool frameClipOn_ = false, frameClipEmpty_ = false; // the frame's clip while in a layer
     SDL_Rect frameClip_{};

@@ -1,6 +1,8 @@
-// Static layers on the software renderer: a frame whose still parts are copied from their layer
-// must look like the frame drawn piece by piece, and any change inside a layer must show on the
-// frame it happens in.
+// Static layers on both renderers (software: read back and turned to straight alpha; opengl:
+// copied premultiplied from the texture they were drawn into): a frame whose still parts are
+// copied from their layer must look like the frame drawn piece by piece, any change inside a
+// layer must show on the frame it happens in, and the clear left out under an opaque layer over
+// the whole viewport must come back the moment that layer does not cover it.
 #include "engine/core/Scene.h"
 #include "engine/sdl/SdlRenderBackend.h"
 #include "engine/sdl/SdlTestSupport.h"
@@ -15,6 +17,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace engine {
 namespace {
@@ -43,13 +46,21 @@ Image Stripes(int w, int h) {
     return img;
 }
 
-class SdlStaticLayerTest : public ::testing::Test {
+class SdlStaticLayerTest : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
-        platform = test::Headless(360, 640);
+#if defined(__SANITIZE_ADDRESS__)
+        // Mesa's driver, loaded and unloaded at run time, keeps allocations the leak checker
+        // reports against unknown code; the default build runs the opengl cases.
+        if (std::string(GetParam()) == "opengl") GTEST_SKIP() << "opengl under ASan";
+#endif
+        platform = test::Headless(360, 640, GetParam());
         ASSERT_NE(platform, nullptr);
+        if (platform->RendererName() != GetParam())
+            GTEST_SKIP() << "no " << GetParam() << " renderer here";
         r = &platform->Render();
-        ASSERT_TRUE(r->SupportsLayers()) << "the software renderer has static layers";
+        ASSERT_TRUE(r->SupportsLayers()) << GetParam() << " has static layers";
+        EXPECT_EQ(r->PremultipliedLayers(), std::string(GetParam()) == "opengl");
         SceneManager::UnloadAll();
         Canvas::SetViewport(r->ViewportSize());
         canvas = NewCanvas("Canvas");
@@ -87,7 +98,9 @@ protected:
         table->AddComponent<StaticLayer>()->SetIncludesChildren(false);
         onTable = AddImage(table, "Cup", blue, {0, 0}, {200, 200});
     }
-    void TearDown() override { SceneManager::UnloadAll(); }
+    void TearDown() override {
+        SceneManager::UnloadAll();
+    }
 
     static std::shared_ptr<const engine::Sprite> Sprite(const char* name, TextureId t, Vec2 size) {
         auto s = std::make_shared<engine::Sprite>();
@@ -131,8 +144,8 @@ protected:
         }
         // Where a layer is opaque its copy is exact. Where it is see-through (the faded table
         // top, the soft discs over the clear colour) its colour is stored times its alpha in
-        // 8 bits and divided back out before the copy blends it again: one more rounding each
-        // way, so up to 2 steps of 255 in a channel, never more.
+        // 8 bits (and, on software, divided back out before the copy blends it again): one more
+        // rounding each way, so up to 2 steps of 255 in a channel, never more.
         EXPECT_LE(worst, 2) << differing << " pixels differ";
     }
 
@@ -145,7 +158,7 @@ protected:
     std::vector<UIImage*> discs;
 };
 
-TEST_F(SdlStaticLayerTest, CopiedLayersLookLikeTheirPiecesDrawnDirectly) {
+TEST_P(SdlStaticLayerTest, CopiedLayersLookLikeTheirPiecesDrawnDirectly) {
     DrawContext ctx;
     Draw(ctx);
     EXPECT_EQ(ctx.LayerRedraws(), 2); // backdrop and table top, the first time
@@ -159,7 +172,7 @@ TEST_F(SdlStaticLayerTest, CopiedLayersLookLikeTheirPiecesDrawnDirectly) {
     }
 }
 
-TEST_F(SdlStaticLayerTest, AnyChangeInALayerRedrawsItOnThatFrame) {
+TEST_P(SdlStaticLayerTest, AnyChangeInALayerRedrawsItOnThatFrame) {
     struct Case {
         const char* what;
         std::function<void()> change;
@@ -203,7 +216,7 @@ TEST_F(SdlStaticLayerTest, AnyChangeInALayerRedrawsItOnThatFrame) {
     }
 }
 
-TEST_F(SdlStaticLayerTest, ALayerThatChangesEveryFrameIsDrawnDirectlyForAWhile) {
+TEST_P(SdlStaticLayerTest, ALayerThatChangesEveryFrameIsDrawnDirectlyForAWhile) {
     DrawContext ctx;
     Draw(ctx);
     std::vector<int> redraws;
@@ -228,7 +241,7 @@ TEST_F(SdlStaticLayerTest, ALayerThatChangesEveryFrameIsDrawnDirectlyForAWhile) 
     EXPECT_EQ(ctx.LayerRedraws(), 0);
 }
 
-TEST_F(SdlStaticLayerTest, HiddenLayersGiveBackTheirPictures) {
+TEST_P(SdlStaticLayerTest, HiddenLayersGiveBackTheirPictures) {
     DrawContext ctx;
     Draw(ctx);
     EXPECT_EQ(r->LayerCount(), 2u);
@@ -241,6 +254,63 @@ TEST_F(SdlStaticLayerTest, HiddenLayersGiveBackTheirPictures) {
     ctx.ReleaseLayers(r);
     EXPECT_EQ(r->LayerCount(), 0u);
 }
+
+TEST_P(SdlStaticLayerTest, TheClearIsLeftOutOnlyUnderAnOpaqueLayerOverTheWholeViewport) {
+    under->gameObject()->SetActive(false);
+    backdrop->SetActive(false);
+    table->SetActive(false);
+    GameObject* cover = NewUIObject("Cover", canvas->gameObject());
+    RectOf(cover)->Stretch();
+    cover->AddComponent<StaticLayer>();
+    UIImage* wallpaper = cover->AddComponent<UIImage>();
+    wallpaper->SetSprite(stripes);
+    const test::Rgba clearPixel{51, 64, 77, 255};
+    struct Case {
+        const char* what;
+        std::function<void()> set;
+        bool skipped;
+        bool clearShows; // the clear colour at the top left corner
+    };
+    const Case cases[] = {
+        {"an opaque layer over the viewport", [] {}, true, false},
+        {"that layer hidden", [&] { cover->SetActive(false); }, false, true},
+        {"shown again", [&] { cover->SetActive(true); }, true, false},
+        {"see-through",
+         [&] {
+             wallpaper->SetColor({1, 1, 1, 0.9f});
+         },
+         false, false},
+        {"opaque again but short of the left edge",
+         [&] {
+             wallpaper->SetColor(Color::White());
+             RectOf(cover)->Stretch(30, 0, 0, 0);
+         },
+         false, true},
+        {"over the viewport once more", [&] { RectOf(cover)->Stretch(); }, true, false},
+        {"something drawn before it",
+         [&] {
+             under->gameObject()->SetActive(true);
+             under->gameObject()->SetAsFirstSibling();
+         },
+         false, false},
+    };
+    DrawContext ctx;
+    Draw(ctx);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.set();
+        // Two frames: the first may redraw the layer, the second copies it.
+        Draw(ctx);
+        engine::Image frame = Draw(ctx);
+        EXPECT_EQ(r->Stats().clears, 1);
+        EXPECT_EQ(r->Stats().clearsSkipped, c.skipped ? 1 : 0);
+        EXPECT_EQ(test::PixelAt(frame, 0, 0) == clearPixel, c.clearShows);
+        ExpectSameAsDrawnDirectly(frame);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Renderers, SdlStaticLayerTest, ::testing::Values("software", "opengl"),
+                         [](const auto& info) { return std::string(info.param); });
 
 } // namespace
 } // namespace engine

@@ -64,6 +64,8 @@ struct Quad {
     }
 };
 
+// The software renderer unless another is named (which may fall back to software: check
+// RendererName()).
 inline std::unique_ptr<SdlPlatform> Headless(int w = 0, int h = 0,
                                              const std::string& renderer = "") {
     SdlPlatformOptions o;

@@ -1,6 +1,6 @@
 #pragma once
 // Marks a subtree whose pictures rarely change (a room's backdrop, a table top). Where the
-// backend has static layers (the software renderer, which is bound by filling pixels), the
+// backend has static layers (both SDL renderers, bound here by filling pixels on the CPU), the
 // subtree is drawn once into a layer and the layer is copied on every frame after. Any change in
 // it (a piece moved, recoloured, shown or hidden, new pixels in a texture it shows) redraws the
 // layer on the frame it shows: the batcher compares what the subtree draws with what the picture
