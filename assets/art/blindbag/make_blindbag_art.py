@@ -15,7 +15,9 @@ sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.abspath(os.path.join(HERE, "..", "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "tools", "skeletons"))
+sys.path.insert(0, os.path.join(ROOT, "tools", "artkit"))
 
+from sync_files import sync  # noqa: E402
 from rig import CLEAR, EASE, EASE_IN, EASE_OUT, OPAQUE, POP, STEP, Skeleton, SpriteRef  # noqa: E402
 
 INK = "#4a2f2a"
@@ -593,26 +595,8 @@ def outputs():
 
 
 def main():
-    files = outputs()
-    if "--check" in sys.argv[1:]:
-        stale = []
-        for path, text in sorted(files.items()):
-            try:
-                with open(path, encoding="utf-8") as fh:
-                    same = fh.read() == text
-            except OSError:
-                same = False
-            if not same:
-                stale.append(os.path.relpath(path, ROOT))
-        for s in stale:
-            print("blindbag art: out of date: %s" % s)
-        return 1 if stale else 0
-    for path, text in sorted(files.items()):
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "w", encoding="utf-8", newline="\n") as fh:
-            fh.write(text)
-    print("blindbag art: %d files" % len(files))
-    return 0
+    return sync(ROOT, outputs(), [], "blindbag art", "assets/art/blindbag/make_blindbag_art.py",
+                "--check" in sys.argv[1:])
 
 
 if __name__ == "__main__":
