@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/sdl/GlDriverPreload.h"
 #include "engine/sdl/SdlAudioBackend.h"
 #include "engine/sdl/SdlImage.h"
 
@@ -124,6 +125,13 @@ bool EngineBoot::Start(const BootOptions& options) {
     std::future<void> beside;
     if (options.besideWindow) beside = std::async(std::launch::async, options.besideWindow);
 
+    // In a window on X11's GL the driver loads on a worker while SDL opens its video
+    // (GlDriverPreload.h). SDL's first init of a subsystem loads the D-Bus library, so the events
+    // go up first: the loader is then the worker's alone until the renderer asks for GL.
+    GlDriverPreload glPreload;
+    const bool preloadGl = !options.headless && GlDriverPreload::WorthIt(options.renderer) &&
+                           SDL_InitSubSystem(SDL_INIT_EVENTS) == 0;
+    if (preloadGl) glPreload.Start();
     if (options.render || !options.headless) {
         SdlPlatformOptions po;
         po.headless = options.headless;
@@ -133,6 +141,12 @@ bool EngineBoot::Start(const BootOptions& options) {
         po.vsync = options.vsync;
         b.platform = SdlPlatform::Create(po);
         if (!b.platform) Log::Warning("No SDL platform; running without a screen");
+    }
+    if (preloadGl) {
+        glPreload.Join();
+        // The platform holds the events itself now; without one, SDL goes down as it would have.
+        SDL_QuitSubSystem(SDL_INIT_EVENTS);
+        if (!b.platform && SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
     }
     if (!b.platform) b.platform = std::make_unique<NoRenderPlatform>();
     const bool atlasLoaded = atlasIndex.get();
