@@ -106,6 +106,18 @@ bool EngineBoot::Start(const BootOptions& options) {
     }
     if (options.audio == "disk") setenv("SDL_AUDIODRIVER", "disk", 1);
 
+    // In a window SDL's events go up first, before any worker of ours: SDL's first init of a
+    // subsystem loads the D-Bus library and, without a session bus, forks a helper that looks
+    // for one. Forked any later, the heap the workers have touched would be copied on write, and
+    // the loader would be busy with the GL driver below.
+    const bool eventsEarly = !options.headless && SDL_InitSubSystem(SDL_INIT_EVENTS) == 0;
+    // In a window on X11's GL the driver loads on a worker while SDL opens its video
+    // (GlDriverPreload.h).
+    GlDriverPreload glPreload;
+    const bool preloadGl = eventsEarly && GlDriverPreload::WorthIt(options.renderer);
+    if (preloadGl) glPreload.Start();
+    if (options.beforeWorkers) options.beforeWorkers();
+
     // The atlas index is read, and the first screen's pages decode, on a worker while SDL opens
     // the window and the renderer: nothing on this thread touches the atlas until the join below.
     AssetStore::SetRoots(options.assetRoots.empty() ? DefaultAssetRoots() : options.assetRoots);
@@ -125,13 +137,6 @@ bool EngineBoot::Start(const BootOptions& options) {
     std::future<void> beside;
     if (options.besideWindow) beside = std::async(std::launch::async, options.besideWindow);
 
-    // In a window on X11's GL the driver loads on a worker while SDL opens its video
-    // (GlDriverPreload.h). SDL's first init of a subsystem loads the D-Bus library, so the events
-    // go up first: the loader is then the worker's alone until the renderer asks for GL.
-    GlDriverPreload glPreload;
-    const bool preloadGl = !options.headless && GlDriverPreload::WorthIt(options.renderer) &&
-                           SDL_InitSubSystem(SDL_INIT_EVENTS) == 0;
-    if (preloadGl) glPreload.Start();
     if (options.render || !options.headless) {
         SdlPlatformOptions po;
         po.headless = options.headless;
@@ -142,8 +147,8 @@ bool EngineBoot::Start(const BootOptions& options) {
         b.platform = SdlPlatform::Create(po);
         if (!b.platform) Log::Warning("No SDL platform; running without a screen");
     }
-    if (preloadGl) {
-        glPreload.Join();
+    glPreload.Join();
+    if (eventsEarly) {
         // The platform holds the events itself now; without one, SDL goes down as it would have.
         SDL_QuitSubSystem(SDL_INIT_EVENTS);
         if (!b.platform && SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();

@@ -36,6 +36,9 @@ struct BootOptions {
     std::vector<std::string> firstScreenSprites;
     // Bytes of atlas page textures to keep (0: every page drawn stays a texture).
     size_t textureBudget = 0;
+    // Runs on this thread early in Start, before the workers below start (and, in a window, after
+    // SDL's first init): for a block of heap to fault in beside the window's start.
+    std::function<void()> beforeWorkers;
     // Runs on a worker thread while the window and the renderer come up; Start returns after it.
     // For loading that needs neither the screen nor prefs (catalogues and tables into their
     // registries): it must not touch what the main thread uses meanwhile (SDL, the scene tree).
