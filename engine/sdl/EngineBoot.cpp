@@ -111,11 +111,6 @@ bool EngineBoot::Start(const BootOptions& options) {
     // for one. Forked any later, the heap the workers have touched would be copied on write, and
     // the loader would be busy with the GL driver below.
     const bool eventsEarly = !options.headless && SDL_InitSubSystem(SDL_INIT_EVENTS) == 0;
-    // In a window on X11's GL the driver loads on a worker while SDL opens its video
-    // (GlDriverPreload.h).
-    GlDriverPreload glPreload;
-    const bool preloadGl = eventsEarly && GlDriverPreload::WorthIt(options.renderer);
-    if (preloadGl) glPreload.Start();
     if (options.beforeWorkers) options.beforeWorkers();
 
     // The atlas index is read, and the first screen's pages decode, on a worker while SDL opens
@@ -136,6 +131,14 @@ bool EngineBoot::Start(const BootOptions& options) {
     // What the caller has to do that needs no screen runs beside the window's start too.
     std::future<void> beside;
     if (options.besideWindow) beside = std::async(std::launch::async, options.besideWindow);
+    // In a window on X11's GL the driver loads on a worker while SDL opens its video
+    // (GlDriverPreload.h). Started last: a thread created while the loader is busy waits for it
+    // (its thread-local storage is set up under the loader's lock), and SDL's video start on this
+    // thread creates none. Only the page decoders the atlas worker starts once it has read the
+    // index may wait; they still finish long before the renderer is up.
+    GlDriverPreload glPreload;
+    const bool preloadGl = eventsEarly && GlDriverPreload::WorthIt(options.renderer);
+    if (preloadGl) glPreload.Start();
 
     if (options.render || !options.headless) {
         SdlPlatformOptions po;
