@@ -179,6 +179,7 @@ int Main(int argc, char** argv) {
     b.audioAfterFirstFrame = !o.headless;
     if (playing) {
         b.firstScreenSprites = m.firstScreenSprites;
+        b.firstScreenTexts = m.firstScreenTexts;
         b.besideWindow = m.besideWindow;
     }
     b.textureBudget = kTextureBudget;

@@ -11,6 +11,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/sdl/GlDriverPreload.h"
+#include "engine/sdl/Letterbox.h"
 #include "engine/sdl/SdlAudioBackend.h"
 #include "engine/sdl/SdlImage.h"
 
@@ -18,7 +19,11 @@
 #include "engine/skeleton/SkeletonLoader.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Atlas.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GlyphCache.h"
 #include "engine/ui/Runtime.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Utf8.h"
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -74,6 +79,20 @@ struct BootState {
 BootState& B() {
     static BootState b;
     return b;
+}
+
+// The first screen's glyphs, rendered into the glyph cache for a window of this size in pixels
+// (the canvas fills its letterboxed viewport). A window that opens at another size only makes
+// them go unused.
+void RenderFirstTextsAhead(FontBackend* fonts, const std::vector<TextSample>& texts, int w, int h) {
+    if (!fonts || texts.empty() || w <= 0 || h <= 0) return;
+    const RectI viewport = Letterbox::Fit(w, h);
+    const float scale = Canvas::ScaleFor({float(viewport.w), float(viewport.h)});
+    for (const TextSample& t : texts) {
+        const Text::FaceKey face = Text::FaceFor(t.font, t.bold, t.size, scale);
+        const FontId id = GlyphCache::Instance().Open(fonts, face.path, face.px, face.embolden);
+        GlyphCache::Instance().RenderAhead(fonts, id, DecodeUtf8(t.text));
+    }
 }
 } // namespace
 
@@ -147,7 +166,13 @@ bool EngineBoot::Start(const BootOptions& options) {
         po.height = options.height;
         po.renderer = options.renderer;
         po.vsync = options.vsync;
+        // In a window the main thread would mostly wait for the GL driver meanwhile.
+        po.beforeRenderer = [&texts = options.firstScreenTexts](SdlPlatform& p, int w, int h) {
+            RenderFirstTextsAhead(p.Fonts(), texts, w, h);
+        };
         b.platform = SdlPlatform::Create(po);
+        // A platform that failed took its fonts along.
+        if (!b.platform) GlyphCache::Instance().Reset();
         if (!b.platform) Log::Warning("No SDL platform; running without a screen");
     }
     glPreload.Join();
@@ -165,6 +190,7 @@ bool EngineBoot::Start(const BootOptions& options) {
     if (options.lockDataFolder && !options.readOnly && !data.empty() &&
         !FileSystem::TryLockFolder(data, b.folderLock)) {
         Log::Error("The data folder {0} is in use by another running game", data);
+        GlyphCache::Instance().Reset();
         b.platform.reset();
         b.atlas.reset();
         return false;
@@ -231,6 +257,8 @@ void EngineBoot::Stop() {
     AudioSystem::Get().Shutdown();
     AssetStore::ClearCache();
     b.atlas.reset();
+    // Its faces belong to the platform's fonts, its pages to the platform's renderer.
+    GlyphCache::Instance().Reset();
     Runtime::Shutdown();
     b.platform.reset();
     FileSystem::UnlockFolder(b.folderLock);
