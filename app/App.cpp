@@ -179,13 +179,16 @@ int Main(int argc, char** argv) {
     b.audioAfterFirstFrame = !o.headless;
     if (playing) {
         b.firstScreenSprites = m.firstScreenSprites;
+        b.firstScreenTexts = m.firstScreenTexts;
         b.besideWindow = m.besideWindow;
     }
     b.textureBudget = kTextureBudget;
     // Only for a run that puts its first frame up in a window, whose FirstFrame releases it.
     const bool window = !o.headless && !o.noRender && !o.printSave && !o.auditContent &&
                         o.autoplay <= 0 && o.monkey <= 0 && o.script.empty();
-    if (window) Heap().Warm(kStartHeap);
+    // Taken once SDL has forked what it forks at start (EngineBoot.h), so that no page of it is
+    // shared copy-on-write when the first textures are carved from it.
+    if (window) b.beforeWorkers = [] { Heap().Warm(kStartHeap); };
     const bool started = engine::EngineBoot::Start(b);
     Heap().Ready();
     if (!started) return Heap().Release(), 1;

@@ -1,6 +1,7 @@
 #pragma once
 // The executable's command line and modes (play, --script, --demo, --frames, --dump-tree, ...).
 #include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 
 #include <nlohmann/json.hpp>
 
@@ -52,8 +53,9 @@ struct ModeHooks {
     std::function<int(const AppOptions&)> monkey;
     std::function<int(const AppOptions&)> auditContent;
     std::function<int(const AppOptions&)> benchScene;
-    std::function<int(const AppOptions&)> printSave; // reads the save on disk, changes nothing
-    std::vector<std::string> firstScreenSprites;     // what the game's first frame shows
+    std::function<int(const AppOptions&)> printSave;  // reads the save on disk, changes nothing
+    std::vector<std::string> firstScreenSprites;      // what the game's first frame shows
+    std::vector<engine::TextSample> firstScreenTexts; // and the texts it shows
     // Loading that needs no screen, run on a worker while the window opens (BootOptions).
     std::function<void()> besideWindow;
 };

@@ -131,6 +131,7 @@ std::vector<std::string> LayoutFaults() {
 [[maybe_unused]] const bool registered = [] {
     app::Modes().startGame = StartGame;
     app::Modes().firstScreenSprites = scenes::LoadingScreenSprites();
+    app::Modes().firstScreenTexts = scenes::LoadingScreenTexts();
     app::Modes().besideWindow = GameManager::LoadAhead;
     app::Hooks().readText = ReadText;
     app::Hooks().readSave = ReadSave;

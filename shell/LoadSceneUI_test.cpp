@@ -5,10 +5,13 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Runtime.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "shell/GameTest.h"
 #include "shell/Scenes.h"
 #include "shell/ScenesKit.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -153,6 +156,24 @@ TEST_F(LoadingDrawTest, FirstFrameDrawsOnlyPicturesAndTheBackdropTakesItsTexture
     engine::GameObject::Destroy(screen);
     Frame();
     EXPECT_FALSE(renderer.textures.count(white)) << "the white texture goes with the screen";
+}
+
+TEST_F(LoadingDrawTest, EveryTextItShowsHasItsGlyphsRenderedAhead) {
+    // The first frame's glyphs render while the renderer starts: a text the list misses would
+    // be rendered on the first frame itself.
+    auto* screen = scenes::BuildLoadingScreen(canvas)->gameObject();
+    const auto listed = scenes::LoadingScreenTexts();
+    std::vector<engine::Text*> texts;
+    screen->GetComponentsInChildren<engine::Text>(texts, true);
+    ASSERT_FALSE(texts.empty());
+    for (const engine::Text* t : texts) {
+        const bool found = std::any_of(listed.begin(), listed.end(), [t](const auto& l) {
+            return l.text == t->GetText() && l.size == float(t->FontSize()) &&
+                   l.bold == t->Bold() && l.font == t->Font();
+        });
+        EXPECT_TRUE(found) << "\"" << t->GetText() << "\" at " << t->FontSize();
+    }
+    EXPECT_EQ(listed.size(), texts.size()) << "a listed text the screen does not show";
 }
 
 TEST_F(LoadingDrawTest, WithoutARendererTheBackdropIsAFlatColour) {

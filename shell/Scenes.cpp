@@ -95,12 +95,40 @@ private:
 
 namespace {
 constexpr const char* kTitleFoods[] = {"donut", "boba_tea", "chicken_drumstick"};
+// The loading screen's texts, listed once for the screen and for the glyphs its first frame
+// renders ahead.
+struct LoadingText {
+    const char* text;
+    int size;
+    bool bold;
+};
+constexpr LoadingText kTitle{"Nomcast", 130, true};
+constexpr LoadingText kTagline{"Feed the streamer.\nGrow your channel.", 44, false};
+constexpr LoadingText kLoadingLabel{"Loading...", 48, true};
+constexpr LoadingText kTip{"Tip: hold the food at the mouth until it is gone!", 36, false};
+constexpr const LoadingText* kLoadingTexts[] = {&kTitle, &kTagline, &kLoadingLabel, &kTip};
+
+engine::Text* Label(GameObject* parent, const LoadingText& t, engine::Color color) {
+    return kit::Label(parent, t.text, t.size, color, TextAnchor::MiddleCenter, t.bold);
+}
 } // namespace
 
 std::vector<std::string> LoadingScreenSprites() {
     std::vector<std::string> names{"progress_back", "progress_fill"};
     names.insert(names.end(), std::begin(kTitleFoods), std::end(kTitleFoods));
     return names;
+}
+
+std::vector<engine::TextSample> LoadingScreenTexts() {
+    std::vector<engine::TextSample> texts;
+    for (const LoadingText* t : kLoadingTexts) {
+        engine::TextSample sample;
+        sample.size = float(t->size);
+        sample.bold = t->bold;
+        sample.text = t->text;
+        texts.push_back(std::move(sample));
+    }
+    return texts;
 }
 
 LoadSceneUI* BuildLoadingScreen(GameObject* canvas) {
@@ -119,17 +147,17 @@ LoadSceneUI* BuildLoadingScreen(GameObject* canvas) {
         kit::Picture(f, kTitleFoods[i])->SetPreserveAspect(true);
     }
     auto* title = kit::Node("Title", card, {0.5f, 0.5f}, {0, -20}, {860, 240});
-    auto* t = kit::Label(title, "Nomcast", 130, kit::Pink, TextAnchor::MiddleCenter, true);
+    auto* t = Label(title, kTitle, kit::Pink);
     t->SetOutline(kit::Ink, 7);
     auto* tag = kit::Node("Tagline", card, {0.5f, 0}, {0, 110}, {820, 120});
-    kit::Label(tag, "Feed the streamer.\nGrow your channel.", 44, kit::SoftInk);
+    Label(tag, kTagline, kit::SoftInk);
 
     auto* label = kit::Node("LoadingText", root, {0.5f, 0}, {0, 520}, {820, 80});
-    kit::Label(label, "Loading...", 48, kit::Ink, TextAnchor::MiddleCenter, true);
+    Label(label, kLoadingLabel, kit::Ink);
     auto* loading = root->AddComponent<LoadSceneUI>();
     loading->sliderLoading = LoadingBar(root);
     auto* tip = kit::Node("Tip", root, {0.5f, 0}, {0, 260}, {900, 100});
-    kit::Label(tip, "Tip: hold the food at the mouth until it is gone!", 36, kit::SoftInk);
+    Label(tip, kTip, kit::SoftInk);
     return loading;
 }
 

@@ -3,6 +3,7 @@
 // controllers and the loading screen), and in "GamePlayScene" the managers' tree and the shared
 // overlays of the screen manager (curtain, fade, toast). The game's screens are added by the app.
 #include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 
 #include <string>
 #include <vector>
@@ -26,6 +27,8 @@ void BuildLoadingScene(engine::Scene& scene);
 LoadSceneUI* BuildLoadingScreen(engine::GameObject* canvas);
 // The pictures the loading screen shows (its first frame waits for them).
 std::vector<std::string> LoadingScreenSprites();
+// The texts it shows (their glyphs render while the renderer starts).
+std::vector<engine::TextSample> LoadingScreenTexts();
 
 // "Managers": the registrar first, then the save, game, audio, event bus, pool and timer.
 engine::GameObject* BuildGameManagers();

@@ -10,6 +10,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/sdl/GlDriverPreload.h"
+#include "engine/sdl/Letterbox.h"
 #include "engine/sdl/SdlAudioBackend.h"
 #include "engine/sdl/SdlImage.h"
 
@@ -17,7 +19,11 @@
 #include "engine/skeleton/SkeletonLoader.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Atlas.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GlyphCache.h"
 #include "engine/ui/Runtime.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Utf8.h"
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -74,6 +80,20 @@ BootState& B() {
     static BootState b;
     return b;
 }
+
+// The first screen's glyphs, rendered into the glyph cache for a window of this size in pixels
+// (the canvas fills its letterboxed viewport). A window that opens at another size only makes
+// them go unused.
+void RenderFirstTextsAhead(FontBackend* fonts, const std::vector<TextSample>& texts, int w, int h) {
+    if (!fonts || texts.empty() || w <= 0 || h <= 0) return;
+    const RectI viewport = Letterbox::Fit(w, h);
+    const float scale = Canvas::ScaleFor({float(viewport.w), float(viewport.h)});
+    for (const TextSample& t : texts) {
+        const Text::FaceKey face = Text::FaceFor(t.font, t.bold, t.size, scale);
+        const FontId id = GlyphCache::Instance().Open(fonts, face.path, face.px, face.embolden);
+        GlyphCache::Instance().RenderAhead(fonts, id, DecodeUtf8(t.text));
+    }
+}
 } // namespace
 
 std::vector<std::string> EngineBoot::DefaultAssetRoots() {
@@ -105,6 +125,13 @@ bool EngineBoot::Start(const BootOptions& options) {
     }
     if (options.audio == "disk") setenv("SDL_AUDIODRIVER", "disk", 1);
 
+    // In a window SDL's events go up first, before any worker of ours: SDL's first init of a
+    // subsystem loads the D-Bus library and, without a session bus, forks a helper that looks
+    // for one. Forked any later, the heap the workers have touched would be copied on write, and
+    // the loader would be busy with the GL driver below.
+    const bool eventsEarly = !options.headless && SDL_InitSubSystem(SDL_INIT_EVENTS) == 0;
+    if (options.beforeWorkers) options.beforeWorkers();
+
     // The atlas index is read, and the first screen's pages decode, on a worker while SDL opens
     // the window and the renderer: nothing on this thread touches the atlas until the join below.
     AssetStore::SetRoots(options.assetRoots.empty() ? DefaultAssetRoots() : options.assetRoots);
@@ -123,6 +150,14 @@ bool EngineBoot::Start(const BootOptions& options) {
     // What the caller has to do that needs no screen runs beside the window's start too.
     std::future<void> beside;
     if (options.besideWindow) beside = std::async(std::launch::async, options.besideWindow);
+    // In a window on X11's GL the driver loads on a worker while SDL opens its video
+    // (GlDriverPreload.h). Started last: a thread created while the loader is busy waits for it
+    // (its thread-local storage is set up under the loader's lock), and SDL's video start on this
+    // thread creates none. Only the page decoders the atlas worker starts once it has read the
+    // index may wait; they still finish long before the renderer is up.
+    GlDriverPreload glPreload;
+    const bool preloadGl = eventsEarly && GlDriverPreload::WorthIt(options.renderer);
+    if (preloadGl) glPreload.Start();
 
     if (options.render || !options.headless) {
         SdlPlatformOptions po;
@@ -131,8 +166,20 @@ bool EngineBoot::Start(const BootOptions& options) {
         po.height = options.height;
         po.renderer = options.renderer;
         po.vsync = options.vsync;
+        // In a window the main thread would mostly wait for the GL driver meanwhile.
+        po.beforeRenderer = [&texts = options.firstScreenTexts](SdlPlatform& p, int w, int h) {
+            RenderFirstTextsAhead(p.Fonts(), texts, w, h);
+        };
         b.platform = SdlPlatform::Create(po);
+        // A platform that failed took its fonts along.
+        if (!b.platform) GlyphCache::Instance().Reset();
         if (!b.platform) Log::Warning("No SDL platform; running without a screen");
+    }
+    glPreload.Join();
+    if (eventsEarly) {
+        // The platform holds the events itself now; without one, SDL goes down as it would have.
+        SDL_QuitSubSystem(SDL_INIT_EVENTS);
+        if (!b.platform && SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
     }
     if (!b.platform) b.platform = std::make_unique<NoRenderPlatform>();
     const bool atlasLoaded = atlasIndex.get();
@@ -143,6 +190,7 @@ bool EngineBoot::Start(const BootOptions& options) {
     if (options.lockDataFolder && !options.readOnly && !data.empty() &&
         !FileSystem::TryLockFolder(data, b.folderLock)) {
         Log::Error("The data folder {0} is in use by another running game", data);
+        GlyphCache::Instance().Reset();
         b.platform.reset();
         b.atlas.reset();
         return false;
@@ -209,6 +257,8 @@ void EngineBoot::Stop() {
     AudioSystem::Get().Shutdown();
     AssetStore::ClearCache();
     b.atlas.reset();
+    // Its faces belong to the platform's fonts, its pages to the platform's renderer.
+    GlyphCache::Instance().Reset();
     Runtime::Shutdown();
     b.platform.reset();
     FileSystem::UnlockFolder(b.folderLock);

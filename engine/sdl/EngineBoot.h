@@ -3,6 +3,7 @@
 // or headless offscreen with the software renderer), data folder and prefs, asset roots, audio,
 // the frame runtime and the per-frame hooks of tweens and audio.
 #include "engine/core/Platform.h"
+#include "engine/ui/Text.h"
 
 #include <cstdint>
 #include <functional>
@@ -34,8 +35,14 @@ struct BootOptions {
     // Sprites of the first screen: their atlas pages decode on worker threads while the window
     // and the renderer come up.
     std::vector<std::string> firstScreenSprites;
+    // Texts of the first screen (on a canvas of the default reference resolution): their
+    // glyphs render while the renderer starts, so the first frame only uploads them.
+    std::vector<TextSample> firstScreenTexts;
     // Bytes of atlas page textures to keep (0: every page drawn stays a texture).
     size_t textureBudget = 0;
+    // Runs on this thread early in Start, before the workers below start (and, in a window, after
+    // SDL's first init): for a block of heap to fault in beside the window's start.
+    std::function<void()> beforeWorkers;
     // Runs on a worker thread while the window and the renderer come up; Start returns after it.
     // For loading that needs neither the screen nor prefs (catalogues and tables into their
     // registries): it must not touch what the main thread uses meanwhile (SDL, the scene tree).

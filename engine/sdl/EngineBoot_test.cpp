@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Sprite.h"
 #include "engine/ui/Atlas.h"
+#include "engine/ui/GlyphCache.h"
 
 #include <gtest/gtest.h>
 
@@ -77,6 +78,23 @@ TEST_F(EngineBootTest, StartsWithoutAnAtlasOrAnythingBeside) {
     EXPECT_EQ(Atlas::Current(), nullptr);
     EXPECT_TRUE(log.Contains("No sprite atlas found"));
     EXPECT_EQ(AssetStore::Find<Sprite>("donut"), nullptr);
+}
+
+TEST_F(EngineBootTest, FirstScreenTextsAreRenderedBeforeTheRendererAndGoWithTheEngine) {
+    BootOptions o = Headless();
+    TextSample title;
+    title.size = 130;
+    title.bold = true;
+    title.text = "Nomcast";
+    TextSample tip;
+    tip.size = 36;
+    tip.text = "Tip!";
+    o.firstScreenTexts = {title, tip};
+    ASSERT_TRUE(EngineBoot::Start(o));
+    // N o m c a s t, then T i p ! in another face.
+    EXPECT_EQ(GlyphCache::Instance().AheadCount(), 11u);
+    EngineBoot::Stop();
+    EXPECT_EQ(GlyphCache::Instance().AheadCount(), 0u) << "the fonts they belong to are gone";
 }
 
 } // namespace

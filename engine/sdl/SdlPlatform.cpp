@@ -51,11 +51,16 @@ bool SdlPlatform::Init(const SdlPlatformOptions& o) {
     // "software-sdl": the software renderer with SDL's own triangle filler instead of ours.
     sdlFiller_ = name == kSdlFillerName;
     if (sdlFiller_) name = "software";
+    fonts_ = std::make_unique<SdlFontBackend>();
+    if (o.beforeRenderer) {
+        int pw = 0, ph = 0;
+        SDL_GetWindowSizeInPixels(window_, &pw, &ph);
+        o.beforeRenderer(*this, pw, ph);
+    }
     if (!CreateRenderer(name, o.vsync && !headless_)) return false;
 
     render_ = std::make_unique<SdlRenderBackend>(renderer_);
     if (sdlFiller_) render_->SetOwnRaster(false);
-    fonts_ = std::make_unique<SdlFontBackend>();
     IMG_Init(IMG_INIT_PNG);
     SDL_StopTextInput(); // desktop SDL starts with text input on; fields turn it on when focused
     UpdateViewport();

@@ -8,6 +8,7 @@
 #include "engine/sdl/SdlRenderBackend.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +20,8 @@ union SDL_Event;
 
 namespace engine {
 
+class SdlPlatform;
+
 struct SdlPlatformOptions {
     bool headless = false;
     // 0 picks the default: a 540x960 window (in points) or a 720x1280 headless target (pixels).
@@ -27,6 +30,9 @@ struct SdlPlatformOptions {
     // "software", "opengl", ... Empty: SDL's choice when windowed, "software" when headless.
     std::string renderer;
     std::string title = "Nomcast";
+    // Runs once the window is open and the fonts are up, before the renderer starts (with the
+    // window's size in pixels): for text work the first frame needs that needs no renderer.
+    std::function<void(SdlPlatform&, int widthPx, int heightPx)> beforeRenderer;
 };
 
 class SdlPlatform final : public Platform {

@@ -183,6 +183,8 @@ void Atlas::StartDecode(int index, Decoder decode) {
 }
 
 void Atlas::UploadPrefetched() {
+    // Between the first frame and the second: the first is on screen.
+    if (Time::FrameCount() > 1) firstFramePixels_.clear();
     if (!platform_) return;
     for (size_t i = 0; i < pages_.size(); ++i) {
         auto& d = pages_[i].decoding;
@@ -219,7 +221,10 @@ bool Atlas::EnsurePage(int index, bool drawing) {
     }
     // Once a page is a texture, only groups that take opaque-pixel hits keep a CPU copy: the
     // pictures would otherwise sit in memory twice.
-    if (KeepsPixels(page)) page.pixels = std::move(image);
+    if (KeepsPixels(page))
+        page.pixels = std::move(image);
+    else if (r && Time::FrameCount() == 1)
+        firstFramePixels_.push_back(std::move(image)); // let go once the first frame is up
     page.lastDrawn = Time::FrameCount();
     page.ready = true;
     return true;
@@ -338,6 +343,13 @@ size_t Atlas::MemoryBytes() const {
     size_t n = 0;
     for (auto& p : pages_)
         if (p.pixels) n += p.pixels->rgba.size();
+    return n;
+}
+
+size_t Atlas::FirstFramePixelBytes() const {
+    size_t n = 0;
+    for (const auto& image : firstFramePixels_)
+        n += image->rgba.size();
     return n;
 }
 

@@ -85,6 +85,9 @@ public:
     size_t MemoryBytes() const;
     // Bytes held by the pages' textures.
     size_t TextureBytes() const;
+    // Bytes of decoded pixels already made textures that the first frame still holds: freeing
+    // a page's pixels unmaps megabytes, which the first frame leaves to the frame after it.
+    size_t FirstFramePixelBytes() const;
     // Groups whose sprites keep their pixels beside the texture ("ui" by default).
     void SetKeepPixelGroups(std::set<std::string> groups) { keepPixelGroups_ = std::move(groups); }
 
@@ -125,6 +128,7 @@ private:
     std::set<std::string> keepPixelGroups_{"ui"};
     std::map<std::string, AtlasSpriteInfo> sprites_;
     std::map<std::string, std::vector<std::string>> steps_;
+    std::vector<std::shared_ptr<Image>> firstFramePixels_;
 };
 
 } // namespace engine

@@ -275,6 +275,41 @@ TEST_F(AtlasTest, PrefetchedPagesDecodeOnceAndSpritesOutliveTheAtlas) {
     EXPECT_EQ(renderer.destroyed, std::vector<TextureId>{1});
 }
 
+TEST_F(AtlasTest, TheFirstFrameLetsItsPagesPixelsGoOnlyOnceItIsUp) {
+    CountingRenderer renderer;
+    platform.renderer = &renderer;
+    Atlas atlas(platform);
+    ASSERT_TRUE(atlas.Load());
+    const size_t page = 64u * 32 * 4;
+    // Before any frame (loading and benchmarks that never tick), as after the first one, a page
+    // made a texture lets its pixels go at once.
+    Time::Reset();
+    auto donut = atlas.MakeSprite("donut");
+    ASSERT_NE(donut, nullptr);
+    EXPECT_NE(donut->DrawTexture(), 0u);
+    EXPECT_EQ(atlas.FirstFramePixelBytes(), 0u);
+    atlas.UnloadGroup("food");
+
+    // In the first frame they wait for the frame after it (ui pages keep theirs anyway).
+    Time::BeginFrame(1 / 60.0);
+    donut = atlas.MakeSprite("donut");
+    EXPECT_NE(donut->DrawTexture(), 0u);
+    EXPECT_NE(atlas.MakeSprite("panel"), nullptr);
+    EXPECT_EQ(atlas.FirstFramePixelBytes(), page);
+    EXPECT_EQ(atlas.MemoryBytes(), 16u * 16 * 4) << "only the ui page keeps its pixels";
+    atlas.UploadPrefetched(); // the first frame's own end
+    EXPECT_EQ(atlas.FirstFramePixelBytes(), page);
+    Time::BeginFrame(1 / 60.0);
+    atlas.UploadPrefetched();
+    EXPECT_EQ(atlas.FirstFramePixelBytes(), 0u);
+
+    atlas.UnloadGroup("food");
+    donut = atlas.MakeSprite("donut");
+    EXPECT_NE(donut->DrawTexture(), 0u);
+    EXPECT_EQ(atlas.FirstFramePixelBytes(), 0u);
+    Time::Reset();
+}
+
 TEST_F(AtlasTest, GroupsThatTakePixelHitsKeepTheirPixelsBesideTheTexture) {
     CountingRenderer renderer;
     platform.renderer = &renderer;

@@ -24,9 +24,13 @@ Vec2 Canvas::Viewport() {
 }
 
 float Canvas::ScaleFactor() const {
-    float lw = std::log2(std::max(1.0f, g_viewport.x) / reference_.x);
-    float lh = std::log2(std::max(1.0f, g_viewport.y) / reference_.y);
-    return std::exp2(Lerp(lw, lh, match_));
+    return ScaleFor(g_viewport, reference_, match_);
+}
+
+float Canvas::ScaleFor(Vec2 viewport, Vec2 reference, float match) {
+    float lw = std::log2(std::max(1.0f, viewport.x) / reference.x);
+    float lh = std::log2(std::max(1.0f, viewport.y) / reference.y);
+    return std::exp2(Lerp(lw, lh, match));
 }
 
 Vec2 Canvas::Size() const {

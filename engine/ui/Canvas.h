@@ -18,7 +18,12 @@ public:
     void SetMatchWidthOrHeight(float m) { match_ = m; }
 
     float ScaleFactor() const; // viewport pixels per canvas unit
-    Vec2 Size() const;         // canvas size in canvas units
+    // The scale factor of a canvas with this reference resolution and match over a viewport.
+    static float ScaleFor(Vec2 viewport, Vec2 reference = kDefaultReference,
+                          float match = kDefaultMatch);
+    static constexpr Vec2 kDefaultReference{1080, 1920};
+    static constexpr float kDefaultMatch = 0.5f;
+    Vec2 Size() const; // canvas size in canvas units
     Vec2 ScreenToCanvas(Vec2 viewportPixels) const;
     Vec2 CanvasToScreen(Vec2 canvasPoint) const;
 
@@ -38,8 +43,8 @@ protected:
 
 private:
     int sortOrder_ = 0;
-    Vec2 reference_{1080, 1920};
-    float match_ = 0.5f;
+    Vec2 reference_ = kDefaultReference;
+    float match_ = kDefaultMatch;
     uint64_t serial_ = 0;
 };
 

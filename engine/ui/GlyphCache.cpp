@@ -19,6 +19,7 @@ void GlyphCache::Reset() {
     pages_.clear();
     faces_.clear();
     opened_.clear();
+    ahead_.clear();
     fonts_ = nullptr;
     renderer_ = nullptr;
     noticed_ = false;
@@ -31,6 +32,7 @@ void GlyphCache::Bind(FontBackend* fonts, RenderBackend* renderer) {
         faces_.clear();
         opened_.clear();
         pages_.clear();
+        ahead_.clear();
         fonts_ = fonts;
         renderer_ = renderer;
         return;
@@ -82,7 +84,10 @@ const GlyphInfo* GlyphCache::Glyph(FontBackend* fonts, RenderBackend* renderer, 
         return &it->second;
     }
     GlyphBitmap bmp;
-    if (!fonts->RenderGlyph(font, cp, bmp)) {
+    if (auto ahead = ahead_.find({font, cp}); ahead != ahead_.end() && renderer) {
+        bmp = std::move(ahead->second);
+        ahead_.erase(ahead);
+    } else if (!fonts->RenderGlyph(font, cp, bmp)) {
         // A missing glyph shows as the replacement character, or '?' when even that is missing.
         if (cp == kReplacementChar || cp == U'?') return nullptr;
         const GlyphInfo* alt = Glyph(fonts, renderer, font, kReplacementChar);
@@ -101,6 +106,20 @@ const GlyphInfo* GlyphCache::Glyph(FontBackend* fonts, RenderBackend* renderer, 
     else
         info.uploaded = renderer != nullptr;
     return &info;
+}
+
+void GlyphCache::RenderAhead(FontBackend* fonts, FontId font, const std::u32string& codepoints) {
+    if (!fonts || font < 0) return;
+    if (fonts != fonts_) Bind(fonts, renderer_);
+    auto fit = faces_.find(font);
+    if (fit == faces_.end()) return;
+    for (char32_t cp : codepoints) {
+        if (fit->second.glyphs.count(cp) || ahead_.count({font, cp})) continue;
+        GlyphBitmap bmp;
+        // A glyph the font lacks is left to the first draw, which picks its replacement.
+        if (fonts->RenderGlyph(font, cp, bmp))
+            ahead_.emplace(std::make_pair(font, cp), std::move(bmp));
+    }
 }
 
 bool GlyphCache::Place(Page& page, int w, int h, int& x, int& y) {

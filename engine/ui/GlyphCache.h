@@ -32,6 +32,12 @@ public:
     // Null when the font has neither the glyph nor a replacement for it.
     const GlyphInfo* Glyph(FontBackend* fonts, RenderBackend* renderer, FontId font, char32_t cp);
     int Kerning(FontBackend* fonts, FontId font, char32_t left, char32_t right);
+    // Renders these glyphs now, before any renderer exists (while the window's renderer starts),
+    // and keeps their pixels until a frame first draws them: the first frame then only packs
+    // and uploads them. Glyphs already known are skipped.
+    void RenderAhead(FontBackend* fonts, FontId font, const std::u32string& codepoints);
+    // Glyphs rendered ahead that no frame has drawn yet.
+    size_t AheadCount() const { return ahead_.size(); }
 
     // True the first time since the last Reset: texts log once that they only estimate sizes.
     bool FirstMissingBackendNotice() {
@@ -65,7 +71,8 @@ private:
     RenderBackend* renderer_ = nullptr;
     std::map<std::tuple<std::string, int, bool>, FontId> opened_;
     std::map<FontId, Face> faces_;
-    std::vector<Page> pages_; // shared by every face
+    std::vector<Page> pages_;                                  // shared by every face
+    std::map<std::pair<FontId, char32_t>, GlyphBitmap> ahead_; // RenderAhead's, until uploaded
     bool noticed_ = false;
 };
 

@@ -23,6 +23,14 @@ RenderBackend* Renderer() {
     return p ? p->Renderer() : nullptr;
 }
 
+float ClampScale(float s) {
+    return std::clamp(s, 0.25f, 8.0f);
+}
+
+int PixelSize(float size, float scale) {
+    return std::max(1, static_cast<int>(std::lround(size * scale)));
+}
+
 // One face at one pixel size, with estimated metrics when there is no font backend.
 struct Face {
     FontId id = -1;
@@ -39,16 +47,14 @@ class Faces {
 public:
     Faces(FontBackend* fonts, const std::string& font) : fonts_(fonts), font_(font) {}
     const Face& Get(bool bold, float size, float scale) {
-        int px = std::max(1, static_cast<int>(std::lround(size * scale)));
+        int px = PixelSize(size, scale);
         auto key = std::make_pair(bold, px);
         if (auto it = cache_.find(key); it != cache_.end()) return it->second;
         Face f;
         f.px = px;
         if (fonts_) {
-            std::string name = bold ? FontRegistry::BoldName(font_) : font_;
-            // No separate bold face: ask the backend to embolden the regular one.
-            f.id = GlyphCache::Instance().Open(fonts_, FontRegistry::Path(name), px,
-                                               bold && name == font_);
+            const Text::FaceKey face = Text::FaceFor(font_, bold, size, scale);
+            f.id = GlyphCache::Instance().Open(fonts_, face.path, face.px, face.embolden);
             f.m = GlyphCache::Instance().Metrics(fonts_, f.id);
         }
         if (f.id < 0 || f.m.lineSkip <= 0) {
@@ -165,8 +171,17 @@ void Text::EnsureParsed() {
 
 float Text::RenderScale() const {
     auto* canvas = gameObject() ? GetComponentInParent<Canvas>() : nullptr;
-    float s = canvas ? canvas->ScaleFactor() : 1.0f;
-    return std::clamp(s, 0.25f, 8.0f);
+    return ClampScale(canvas ? canvas->ScaleFactor() : 1.0f);
+}
+
+Text::FaceKey Text::FaceFor(const std::string& font, bool bold, float size, float canvasScale) {
+    FaceKey key;
+    key.px = PixelSize(size, ClampScale(canvasScale));
+    std::string name = bold ? FontRegistry::BoldName(font) : font;
+    key.path = FontRegistry::Path(name);
+    // No separate bold face: ask the backend to embolden the regular one.
+    key.embolden = bold && name == font;
+    return key;
 }
 
 Text::Layout Text::BuildLayout(float size, float wrapWidth) const {

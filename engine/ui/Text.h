@@ -29,8 +29,25 @@ enum class HorizontalWrap { Wrap, Overflow };
 enum class VerticalOverflow { Truncate, Overflow };
 enum class TextEffect { None, Shadow, Outline };
 
+// What a text draws, without the text: for rendering its glyphs ahead of its first frame.
+struct TextSample {
+    std::string font = "Rounded"; // a FontRegistry name
+    float size = 0;               // reference units
+    bool bold = false;
+    std::string text; // UTF-8
+};
+
 class Text : public Graphic, public ILayoutElement {
 public:
+    // The face a text of this font, weight and size (reference units) draws with at a canvas
+    // scale: its font file, its pixel size and whether the backend emboldens it.
+    struct FaceKey {
+        std::string path;
+        int px = 0;
+        bool embolden = false;
+    };
+    static FaceKey FaceFor(const std::string& font, bool bold, float size, float canvasScale);
+
     const std::string& GetText() const { return text_; }
     void SetText(std::string text);
     const std::string& Font() const { return font_; }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/FontRegistry.h"
+#include "engine/ui/Utf8.h"
 #include "engine/ui/WidgetTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -223,4 +224,77 @@ TEST_F(TextTest, CloneCopiesEverySetting) {
     EXPECT_EQ(c->Alignment(), TextAnchor::LowerRight);
     EXPECT_FALSE(c->RichText());
     EXPECT_EQ(c->Effect(), TextEffect::Shadow);
+}
+
+TEST_F(TextTest, TheFaceItNamesIsTheFaceATextOpens) {
+    struct Case {
+        Vec2 viewport;
+        int size;
+        bool bold;
+    } cases[] = {
+        {{1080, 1920}, 20, false}, {{1080, 1920}, 48, true},
+        {{540, 960}, 130, true}, // the window's default size: half the reference
+        {{540, 960}, 36, false},   {{720, 1280}, 44, false},
+    };
+    for (const Case& c : cases) {
+        GlyphCache::Instance().Reset();
+        platform.fonts.opened.clear();
+        platform.renderer.viewport = c.viewport; // the frame takes the canvas viewport from it
+        Text* t = MakeText("a", {900, 300}, c.size);
+        t->SetBold(c.bold);
+        Draw();
+        ASSERT_EQ(platform.fonts.opened.size(), 1u) << c.size;
+        const auto& opened = platform.fonts.opened.front();
+        const Text::FaceKey face =
+            Text::FaceFor(t->Font(), c.bold, float(c.size), Canvas::ScaleFor(c.viewport));
+        EXPECT_EQ(face.path, opened.path) << c.size;
+        EXPECT_EQ(face.px, opened.px) << c.size << " at " << c.viewport.x;
+        EXPECT_EQ(face.embolden, opened.bold) << c.size;
+        GameObject::Destroy(t->gameObject());
+    }
+}
+
+TEST_F(TextTest, GlyphsRenderedAheadAreDrawnWithoutRenderingThemAgain) {
+    auto& cache = GlyphCache::Instance();
+    // What a frame draws without any glyph rendered ahead, for comparison.
+    Text* plain = MakeText("hello \U0001F600", {900, 100});
+    Draw();
+    const std::vector<Vertex> fresh = platform.renderer.AllVertices();
+    const int freshRenders = platform.fonts.renders;
+    GameObject::Destroy(plain->gameObject());
+    Draw();
+    cache.Reset();
+    platform.fonts.renders = 0;
+    platform.fonts.opened.clear();
+    platform.renderer.updates = 0;
+
+    // No renderer yet, as while the window's renderer starts.
+    const Text::FaceKey face = Text::FaceFor("Rounded", false, 20, Canvas::ScaleFor({1080, 1920}));
+    const FontId id = cache.Open(&platform.fonts, face.path, face.px, face.embolden);
+    cache.RenderAhead(&platform.fonts, id, DecodeUtf8("hello \U0001F600"));
+    cache.RenderAhead(&platform.fonts, id, DecodeUtf8("hole")); // nothing new
+    EXPECT_EQ(platform.fonts.renders, 6); // h e l o, the space, and the face's missing emoji
+    EXPECT_EQ(cache.AheadCount(), 5u) << "the missing glyph is left to the first draw";
+    EXPECT_EQ(platform.renderer.updates, 0) << "nothing uploaded before a renderer exists";
+
+    MakeText("hello \U0001F600", {900, 100});
+    Draw();
+    EXPECT_EQ(cache.AheadCount(), 0u);
+    // Only the emoji and its replacement are rendered on the frame itself.
+    EXPECT_EQ(platform.fonts.renders, 6 + (freshRenders - 5));
+    const std::vector<Vertex> ahead = platform.renderer.AllVertices();
+    ASSERT_EQ(ahead.size(), fresh.size());
+    for (size_t i = 0; i < ahead.size(); ++i) {
+        EXPECT_EQ(ahead[i].pos.x, fresh[i].pos.x) << i;
+        EXPECT_EQ(ahead[i].pos.y, fresh[i].pos.y) << i;
+        EXPECT_EQ(ahead[i].uv.x, fresh[i].uv.x) << i;
+        EXPECT_EQ(ahead[i].uv.y, fresh[i].uv.y) << i;
+    }
+
+    // Glyphs rendered ahead by another font backend are not this one's.
+    cache.RenderAhead(&platform.fonts, id, DecodeUtf8("xyz"));
+    EXPECT_EQ(cache.AheadCount(), 3u);
+    FakeFonts other;
+    cache.Open(&other, face.path, face.px, face.embolden);
+    EXPECT_EQ(cache.AheadCount(), 0u);
 }
