@@ -107,6 +107,7 @@ void SdlRenderBackend::SetLayers(bool on) {
 
 void SdlRenderBackend::SetViewport(const RectI& viewport, int outputW, int outputH) {
     Flush();
+    PlayHeldBack();
     ClearFrame(false); // a pending clear belongs to the old viewport
     viewport_ = viewport;
     outputW_ = outputW;
@@ -212,7 +213,9 @@ void SdlRenderBackend::UpdateTexture(TextureId id, int x, int y, const Image& pa
                    part.width, part.height, x, y, id, w, h);
         return;
     }
-    if (texture == batchTexture_) Flush(); // pending quads must sample the old pixels
+    // Pending and held-back quads must sample the old pixels.
+    if (texture == batchTexture_ || !held_.empty()) Flush();
+    PlayHeldBack();
     SDL_Rect r{x, y, part.width, part.height};
     SDL_UpdateTexture(texture, &r, part.rgba.data(), part.width * 4);
     ++versions_[id];
@@ -226,6 +229,7 @@ uint64_t SdlRenderBackend::TextureVersion(TextureId id) const {
 void SdlRenderBackend::DestroyTexture(TextureId id) {
     if (auto layer = layers_.find(id); layer != layers_.end()) {
         Flush();
+        PlayHeldBack();
         FreeLayer(layer->second);
         layers_.erase(layer);
         return;
@@ -237,13 +241,15 @@ void SdlRenderBackend::DestroyTexture(TextureId id) {
     }
     auto it = textures_.find(id);
     if (it == textures_.end()) return;
-    if (it->second == batchTexture_) Flush();
+    if (it->second == batchTexture_ || !held_.empty()) Flush();
+    PlayHeldBack();
     SDL_DestroyTexture(it->second);
     textures_.erase(it);
 }
 
 void SdlRenderBackend::BeginFrame(Color clear) {
     Flush();
+    PlayHeldBack();
     stats_ = {};
     SDL_Rect vp{viewport_.x, viewport_.y, viewport_.w, viewport_.h};
     SDL_RenderSetViewport(renderer_, &vp);
@@ -381,6 +387,20 @@ void SdlRenderBackend::Submit(SDL_Texture* texture, const SDL_Vertex* v, int n, 
                               int ni) {
     ++stats_.submittedCalls;
     ClearFrame(false);
+    if (!held_.empty()) {
+        HeldDraw d;
+        d.texture = texture;
+        d.clipOn = clipOn_;
+        d.clip = clip_;
+        d.firstVertex = int(heldVertices_.size());
+        d.vertexCount = n;
+        d.firstIndex = int(heldIndices_.size());
+        d.indexCount = ni;
+        heldVertices_.insert(heldVertices_.end(), v, v + n);
+        heldIndices_.insert(heldIndices_.end(), idx, idx + ni);
+        held_.push_back(d);
+        return;
+    }
     if (SDL_RenderGeometry(renderer_, texture, v, n, idx, ni) != 0)
         Log::Error("SDL_RenderGeometry failed: {0}", SDL_GetError());
 }
@@ -407,6 +427,7 @@ void SdlRenderBackend::Flush() {
 
 bool SdlRenderBackend::ReadPixels(Image& out) {
     Flush();
+    PlayHeldBack();
     ClearFrame(false);
     if (viewport_.w <= 0 || viewport_.h <= 0) return false;
     out.width = viewport_.w;
@@ -445,12 +466,14 @@ bool SdlRenderBackend::ReadPixels(Image& out) {
 
 void SdlRenderBackend::Present() {
     Flush();
+    PlayHeldBack();
     ClearFrame(false);
     SDL_RenderPresent(renderer_);
 }
 
 void SdlRenderBackend::Finish() {
     Flush();
+    PlayHeldBack();
     SDL_RenderFlush(renderer_);
     if (glFinish_) glFinish_();
 }
@@ -483,6 +506,7 @@ bool SdlRenderBackend::BeginLayer(TextureId& id, const RectI& area) {
         drawingLayer_ = id;
         return true;
     }
+    PlayHeldBack(); // they belong to the frame, not to the layer's picture
     auto it = layers_.find(id);
     if (it != layers_.end() && (it->second.area.w != a.w || it->second.area.h != a.h)) {
         FreeLayer(it->second);
@@ -545,11 +569,11 @@ void SdlRenderBackend::EndLayer(TextureId id) {
     // Blending into a transparent target leaves colour times alpha (and the alpha it covers).
     if (premultipliedLayers_) {
         // Copied as it is with premultiplied blending. Only a big layer is read back, to find
-        // out whether it is opaque (copied without blending, and the clear under it skipped):
-        // reading waits for the drawing, which a small picture does not repay.
-        layer.opaque = 4 * int64_t(a.w) * a.h >= int64_t(viewport_.w) * viewport_.h && Opaque(a);
-        SDL_SetTextureBlendMode(layer.target,
-                                layer.opaque ? SDL_BLENDMODE_NONE : PremultipliedBlend());
+        // its rows that are opaque (copied without blending; over the whole viewport, the clear
+        // under it is skipped): reading waits for the drawing, which a small one does not repay.
+        layer.opaqueTop = layer.opaqueBottom = 0;
+        if (4 * int64_t(a.w) * a.h >= int64_t(viewport_.w) * viewport_.h) FindOpaqueRows(layer);
+        layer.opaque = layer.opaqueTop == 0 && layer.opaqueBottom == a.h;
         FinishLayer();
         return;
     }
@@ -579,20 +603,26 @@ void SdlRenderBackend::EndLayer(TextureId id) {
     FinishLayer();
 }
 
-bool SdlRenderBackend::Opaque(const SDL_Rect& area) {
-    // The first row alone turns most see-through layers away before the whole is read.
-    for (int rows : {1, area.h}) {
-        readback_.resize(size_t(area.w) * size_t(rows) * 4);
-        const SDL_Rect part{0, 0, area.w, rows};
-        if (SDL_RenderReadPixels(renderer_, &part, SDL_PIXELFORMAT_ARGB8888, readback_.data(),
-                                 area.w * 4) != 0) {
-            Log::Error("Static layer read-back failed: {0}", SDL_GetError());
-            return false;
-        }
-        for (size_t i = 3; i < readback_.size(); i += 4)
-            if (readback_[i] != 255) return false;
+void SdlRenderBackend::FindOpaqueRows(Layer& layer) {
+    const SDL_Rect& a = layer.area;
+    readback_.resize(size_t(a.w) * size_t(a.h) * 4);
+    const SDL_Rect all{0, 0, a.w, a.h};
+    if (SDL_RenderReadPixels(renderer_, &all, SDL_PIXELFORMAT_ARGB8888, readback_.data(),
+                             a.w * 4) != 0) {
+        Log::Error("Static layer read-back failed: {0}", SDL_GetError());
+        return;
     }
-    return true;
+    // The longest run of rows opaque from edge to edge.
+    int run = 0;
+    for (int y = 0; y < a.h; ++y) {
+        const uint8_t* row = &readback_[size_t(y) * size_t(a.w) * 4];
+        bool opaque = true;
+        for (int x = 0; x < a.w && opaque; ++x)
+            opaque = row[size_t(x) * 4 + 3] == 255; // B, G, R, A in memory
+        run = opaque ? run + 1 : 0;
+        if (run > layer.opaqueBottom - layer.opaqueTop)
+            layer.opaqueTop = y + 1 - run, layer.opaqueBottom = y + 1;
+    }
 }
 
 void SdlRenderBackend::FinishLayer() {
@@ -621,9 +651,106 @@ void SdlRenderBackend::DrawLayer(TextureId id) {
         soft::Composite(target_, SoftClip(), layer.pixels, a.x, a.y, layer.opaque);
         return;
     }
-    const SDL_Rect whole{0, 0, a.w, a.h};
-    if (SDL_RenderCopy(renderer_, layer.picture ? layer.picture : layer.target, &whole, &a) != 0)
-        Log::Error("Static layer copy failed: {0}", SDL_GetError());
+    if (layer.picture) { // read back: straight alpha, blended as a whole
+        const SDL_Rect whole{0, 0, a.w, a.h};
+        if (SDL_RenderCopy(renderer_, layer.picture, &whole, &a) != 0)
+            Log::Error("Static layer copy failed: {0}", SDL_GetError());
+        return;
+    }
+    if (!held_.empty() || HoldsBack(layer)) {
+        HeldDraw d;
+        d.layer = id;
+        d.clipOn = clipOn_;
+        d.clip = clip_;
+        held_.push_back(d);
+        return;
+    }
+    SDL_Rect piece = a;
+    if (clipOn_ && !SDL_IntersectRect(&a, &clip_, &piece)) return;
+    CopyLayerPart(layer, piece);
+}
+
+bool SdlRenderBackend::HoldsBack(const Layer& layer) const {
+    // Opaque rows worth an eighth of the viewport: enough to be worth leaving out beneath.
+    const int64_t rows = layer.opaqueBottom - layer.opaqueTop;
+    return 8 * rows * layer.area.w >= int64_t(viewport_.w) * viewport_.h;
+}
+
+void SdlRenderBackend::CopyLayerPart(const Layer& layer, const SDL_Rect& piece) {
+    const SDL_Rect& a = layer.area;
+    const int end = piece.y + piece.h;
+    const int top = std::clamp(a.y + layer.opaqueTop, piece.y, end);
+    const int bottom = std::clamp(a.y + layer.opaqueBottom, top, end);
+    auto copy = [&](int y0, int y1, SDL_BlendMode mode) {
+        if (y1 <= y0) return;
+        const SDL_Rect src{piece.x - a.x, y0 - a.y, piece.w, y1 - y0};
+        const SDL_Rect dst{piece.x, y0, piece.w, y1 - y0};
+        stats_.layerPixels += int64_t(dst.w) * dst.h;
+        SDL_SetTextureBlendMode(layer.target, mode);
+        if (SDL_RenderCopy(renderer_, layer.target, &src, &dst) != 0)
+            Log::Error("Static layer copy failed: {0}", SDL_GetError());
+    };
+    copy(piece.y, top, PremultipliedBlend());
+    copy(top, bottom, SDL_BLENDMODE_NONE); // src * 1 + dst * 0 where alpha is 255 anyway
+    copy(bottom, end, PremultipliedBlend());
+}
+
+// What of `a` lies outside `b`, as up to four rectangles.
+static void Subtract(const SDL_Rect& a, const SDL_Rect& b, std::vector<SDL_Rect>& out) {
+    SDL_Rect i;
+    if (!SDL_IntersectRect(&a, &b, &i)) {
+        out.push_back(a);
+        return;
+    }
+    const int aBottom = a.y + a.h, iBottom = i.y + i.h;
+    if (i.y > a.y) out.push_back({a.x, a.y, a.w, i.y - a.y});
+    if (iBottom < aBottom) out.push_back({a.x, iBottom, a.w, aBottom - iBottom});
+    if (i.x > a.x) out.push_back({a.x, i.y, i.x - a.x, i.h});
+    if (i.x + i.w < a.x + a.w) out.push_back({i.x + i.w, i.y, a.x + a.w - i.x - i.w, i.h});
+}
+
+void SdlRenderBackend::PlayHeldBack() {
+    if (held_.empty()) return;
+    for (size_t k = 0; k < held_.size(); ++k) {
+        const HeldDraw& d = held_[k];
+        SDL_RenderSetClipRect(renderer_, d.clipOn ? &d.clip : nullptr);
+        if (d.layer == 0) {
+            if (SDL_RenderGeometry(renderer_, d.texture, &heldVertices_[size_t(d.firstVertex)],
+                                   d.vertexCount, &heldIndices_[size_t(d.firstIndex)],
+                                   d.indexCount) != 0)
+                Log::Error("SDL_RenderGeometry failed: {0}", SDL_GetError());
+            continue;
+        }
+        auto it = layers_.find(d.layer);
+        if (it == layers_.end()) continue;
+        const Layer& layer = it->second;
+        pieces_.clear();
+        SDL_Rect visible = layer.area;
+        if (d.clipOn && !SDL_IntersectRect(&layer.area, &d.clip, &visible)) continue;
+        pieces_.push_back(visible);
+        // Opaque rows copied later paint over whatever is drawn here before them.
+        for (size_t j = k + 1; j < held_.size() && !pieces_.empty(); ++j) {
+            const HeldDraw& later = held_[j];
+            auto over = later.layer ? layers_.find(later.layer) : layers_.end();
+            if (over == layers_.end() || over->second.opaqueBottom <= over->second.opaqueTop)
+                continue;
+            const Layer& l = over->second;
+            const SDL_Rect rows{l.area.x, l.area.y + l.opaqueTop, l.area.w,
+                                l.opaqueBottom - l.opaqueTop};
+            SDL_Rect cover = rows;
+            if (later.clipOn && !SDL_IntersectRect(&rows, &later.clip, &cover)) continue;
+            cut_.clear();
+            for (const SDL_Rect& p : pieces_)
+                Subtract(p, cover, cut_);
+            pieces_.swap(cut_);
+        }
+        for (const SDL_Rect& p : pieces_)
+            CopyLayerPart(layer, p);
+    }
+    held_.clear();
+    heldVertices_.clear();
+    heldIndices_.clear();
+    SDL_RenderSetClipRect(renderer_, clipOn_ && !clipEmpty_ ? &clip_ : nullptr);
 }
 
 } // namespace engine
