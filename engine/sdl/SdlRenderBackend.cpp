@@ -4,7 +4,10 @@
 #include "engine/sdl/SdlConvert.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
+#include <tuple>
+#include <utility>
 
 namespace engine {
 
@@ -214,9 +217,9 @@ void SdlRenderBackend::UpdateTexture(TextureId id, int x, int y, const Image& pa
         return;
     }
     // Pending and held-back quads must sample the old pixels.
-    if (texture == batchTexture_ || !held_.empty()) Flush();
-    PlayHeldBack();
     SDL_Rect r{x, y, part.width, part.height};
+    if (texture == batchTexture_) Flush();
+    if (HeldDrawsSample(texture, r)) PlayHeldBack();
     SDL_UpdateTexture(texture, &r, part.rgba.data(), part.width * 4);
     ++versions_[id];
 }
@@ -392,6 +395,28 @@ void SdlRenderBackend::Submit(SDL_Texture* texture, const SDL_Vertex* v, int n, 
         d.texture = texture;
         d.clipOn = clipOn_;
         d.clip = clip_;
+        // Whole pixels and texels around what the vertices reach, a pixel and a texel of margin
+        // for the edge rules and filtering.
+        float x0 = v[0].position.x, y0 = v[0].position.y, x1 = x0, y1 = y0;
+        float u0 = v[0].tex_coord.x, t0 = v[0].tex_coord.y, u1 = u0, t1 = t0;
+        for (int i = 1; i < n; ++i) {
+            x0 = std::min(x0, v[i].position.x), x1 = std::max(x1, v[i].position.x);
+            y0 = std::min(y0, v[i].position.y), y1 = std::max(y1, v[i].position.y);
+            u0 = std::min(u0, v[i].tex_coord.x), u1 = std::max(u1, v[i].tex_coord.x);
+            t0 = std::min(t0, v[i].tex_coord.y), t1 = std::max(t1, v[i].tex_coord.y);
+        }
+        auto whole = [](float lo, float hi, float scale) {
+            // Far outside any picture or viewport: clamped before turning into ints.
+            const float a = std::clamp(std::floor(lo * scale) - 1, -1e8f, 1e8f);
+            const float b = std::clamp(std::ceil(hi * scale) + 1, -1e8f, 1e8f);
+            return std::pair<int, int>{int(a), int(b - a)};
+        };
+        std::tie(d.bounds.x, d.bounds.w) = whole(x0, x1, 1);
+        std::tie(d.bounds.y, d.bounds.h) = whole(y0, y1, 1);
+        int tw = 0, th = 0;
+        if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+        std::tie(d.texels.x, d.texels.w) = whole(u0, u1, float(tw));
+        std::tie(d.texels.y, d.texels.h) = whole(t0, t1, float(th));
         d.firstVertex = int(heldVertices_.size());
         d.vertexCount = n;
         d.firstIndex = int(heldIndices_.size());
@@ -709,12 +734,80 @@ static void Subtract(const SDL_Rect& a, const SDL_Rect& b, std::vector<SDL_Rect>
     if (i.x + i.w < a.x + a.w) out.push_back({i.x + i.w, i.y, a.x + a.w - i.x - i.w, i.h});
 }
 
+bool SdlRenderBackend::HeldDrawsSample(SDL_Texture* texture, const SDL_Rect& part) const {
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    // Texture coordinates are clamped to the edge, so the texels a triangle samples lie within
+    // those around its corners' (a texel of margin for filtering).
+    const float px0 = float(part.x) - 1, py0 = float(part.y) - 1;
+    const float px1 = float(part.x + part.w) + 1, py1 = float(part.y + part.h) + 1;
+    for (const HeldDraw& d : held_) {
+        if (d.layer != 0 || d.texture != texture || !SDL_HasIntersection(&d.texels, &part))
+            continue;
+        const SDL_Vertex* v = &heldVertices_[size_t(d.firstVertex)];
+        const int* idx = &heldIndices_[size_t(d.firstIndex)];
+        for (int i = 0; i + 2 < d.indexCount; i += 3) {
+            const SDL_FPoint &a = v[idx[i]].tex_coord, &b = v[idx[i + 1]].tex_coord,
+                             &c = v[idx[i + 2]].tex_coord;
+            const float u0 = std::min({a.x, b.x, c.x}) * float(tw),
+                        u1 = std::max({a.x, b.x, c.x}) * float(tw);
+            const float t0 = std::min({a.y, b.y, c.y}) * float(th),
+                        t1 = std::max({a.y, b.y, c.y}) * float(th);
+            if (u1 >= px0 && u0 <= px1 && t1 >= py0 && t0 <= py1) return true;
+        }
+    }
+    return false;
+}
+
+// The opaque rows of a held layer copy as they land on the frame (empty when it has none).
+static SDL_Rect OpaqueCover(const SDL_Rect& area, int top, int bottom, bool clipOn,
+                            const SDL_Rect& clip) {
+    SDL_Rect cover{0, 0, 0, 0};
+    if (bottom <= top) return cover;
+    const SDL_Rect rows{area.x, area.y + top, area.w, bottom - top};
+    if (!clipOn) return rows;
+    if (!SDL_IntersectRect(&rows, &clip, &cover)) cover = {0, 0, 0, 0};
+    return cover;
+}
+
 void SdlRenderBackend::PlayHeldBack() {
     if (held_.empty()) return;
+    // The opaque rows of each held layer copy, for the draws before it.
+    covers_.assign(held_.size(), SDL_Rect{0, 0, 0, 0});
+    for (size_t k = 0; k < held_.size(); ++k)
+        if (auto it = held_[k].layer ? layers_.find(held_[k].layer) : layers_.end();
+            it != layers_.end())
+            covers_[k] = OpaqueCover(it->second.area, it->second.opaqueTop, it->second.opaqueBottom,
+                                     held_[k].clipOn, held_[k].clip);
     for (size_t k = 0; k < held_.size(); ++k) {
         const HeldDraw& d = held_[k];
         SDL_RenderSetClipRect(renderer_, d.clipOn ? &d.clip : nullptr);
         if (d.layer == 0) {
+            // Left out where opaque rows copied later cover it; cut short where they cover its
+            // top or bottom across its whole width.
+            SDL_Rect keep = d.bounds;
+            bool drawn = true;
+            for (size_t j = k + 1; j < held_.size() && drawn; ++j) {
+                const SDL_Rect& c = covers_[j];
+                if (SDL_RectEmpty(&c) || c.x > keep.x || c.x + c.w < keep.x + keep.w) continue;
+                const int top = std::max(keep.y, c.y),
+                          bottom = std::min(keep.y + keep.h, c.y + c.h);
+                if (bottom <= top) continue;
+                if (top == keep.y && bottom == keep.y + keep.h)
+                    drawn = false;
+                else if (top == keep.y)
+                    keep.h -= bottom - keep.y, keep.y = bottom;
+                else if (bottom == keep.y + keep.h)
+                    keep.h = top - keep.y;
+            }
+            if (!drawn) continue;
+            if (keep.h != d.bounds.h) {
+                const SDL_Rect frame{0, 0, viewport_.w, viewport_.h};
+                const SDL_Rect within = d.clipOn ? d.clip : frame;
+                SDL_Rect scissor;
+                if (!SDL_IntersectRect(&within, &keep, &scissor)) continue;
+                SDL_RenderSetClipRect(renderer_, &scissor);
+            }
             if (SDL_RenderGeometry(renderer_, d.texture, &heldVertices_[size_t(d.firstVertex)],
                                    d.vertexCount, &heldIndices_[size_t(d.firstIndex)],
                                    d.indexCount) != 0)
@@ -730,18 +823,10 @@ void SdlRenderBackend::PlayHeldBack() {
         pieces_.push_back(visible);
         // Opaque rows copied later paint over whatever is drawn here before them.
         for (size_t j = k + 1; j < held_.size() && !pieces_.empty(); ++j) {
-            const HeldDraw& later = held_[j];
-            auto over = later.layer ? layers_.find(later.layer) : layers_.end();
-            if (over == layers_.end() || over->second.opaqueBottom <= over->second.opaqueTop)
-                continue;
-            const Layer& l = over->second;
-            const SDL_Rect rows{l.area.x, l.area.y + l.opaqueTop, l.area.w,
-                                l.opaqueBottom - l.opaqueTop};
-            SDL_Rect cover = rows;
-            if (later.clipOn && !SDL_IntersectRect(&rows, &later.clip, &cover)) continue;
+            if (SDL_RectEmpty(&covers_[j])) continue;
             cut_.clear();
             for (const SDL_Rect& p : pieces_)
-                Subtract(p, cover, cut_);
+                Subtract(p, covers_[j], cut_);
             pieces_.swap(cut_);
         }
         for (const SDL_Rect& p : pieces_)

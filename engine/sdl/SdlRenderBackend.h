@@ -13,7 +13,10 @@
 // copied without blending, the rows around them blended. From the copy of a layer with such rows
 // on, the frame's draws are held back until it is presented, read or something they use changes;
 // a layer's copy then leaves out what the opaque rows of a layer copied after it cover (the room
-// behind the table), which would be painted over anyway. The pixels come out the same.
+// behind the table), and so does geometry drawn before it (the streamer's legs behind the table):
+// those pixels would be painted over anyway. New pixels in a texture let the held draws wait when
+// none of them samples the part that changes (a glyph added to a page). The pixels come out the
+// same.
 //
 // On the software renderer the backend fills the triangles itself (SoftRaster) straight into the
 // window's surface: its textures and static layers are premultiplied pixels of its own, and SDL
@@ -121,7 +124,11 @@ private:
         bool clipOn = false;
         SDL_Rect clip{};
         int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+        SDL_Rect bounds{}; // geometry: the pixels it may touch
+        SDL_Rect texels{}; // geometry: the texels it may sample
     };
+    // Whether a held draw may sample `part` (texels) of `texture`.
+    bool HeldDrawsSample(SDL_Texture* texture, const SDL_Rect& part) const;
     // Whether copying this layer starts holding the frame's draws back.
     bool HoldsBack(const Layer& layer) const;
     // The draws held back, made now; what later opaque rows cover is left out of layer copies.
@@ -168,7 +175,7 @@ private:
     std::vector<HeldDraw> held_;
     std::vector<SDL_Vertex> heldVertices_;
     std::vector<int> heldIndices_;
-    std::vector<SDL_Rect> pieces_, cut_;
+    std::vector<SDL_Rect> pieces_, cut_, covers_;
 
     // The pending merged draw.
     SDL_Texture* batchTexture_ = nullptr;
