@@ -4,7 +4,10 @@
 #include "engine/sdl/SdlConvert.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
+#include <tuple>
+#include <utility>
 
 namespace engine {
 
@@ -107,6 +110,7 @@ void SdlRenderBackend::SetLayers(bool on) {
 
 void SdlRenderBackend::SetViewport(const RectI& viewport, int outputW, int outputH) {
     Flush();
+    PlayHeldBack();
     ClearFrame(false); // a pending clear belongs to the old viewport
     viewport_ = viewport;
     outputW_ = outputW;
@@ -212,8 +216,10 @@ void SdlRenderBackend::UpdateTexture(TextureId id, int x, int y, const Image& pa
                    part.width, part.height, x, y, id, w, h);
         return;
     }
-    if (texture == batchTexture_) Flush(); // pending quads must sample the old pixels
+    // Pending and held-back quads must sample the old pixels.
     SDL_Rect r{x, y, part.width, part.height};
+    if (texture == batchTexture_) Flush();
+    if (HeldDrawsSample(texture, r)) PlayHeldBack();
     SDL_UpdateTexture(texture, &r, part.rgba.data(), part.width * 4);
     ++versions_[id];
 }
@@ -226,6 +232,7 @@ uint64_t SdlRenderBackend::TextureVersion(TextureId id) const {
 void SdlRenderBackend::DestroyTexture(TextureId id) {
     if (auto layer = layers_.find(id); layer != layers_.end()) {
         Flush();
+        PlayHeldBack();
         FreeLayer(layer->second);
         layers_.erase(layer);
         return;
@@ -237,13 +244,15 @@ void SdlRenderBackend::DestroyTexture(TextureId id) {
     }
     auto it = textures_.find(id);
     if (it == textures_.end()) return;
-    if (it->second == batchTexture_) Flush();
+    if (it->second == batchTexture_ || !held_.empty()) Flush();
+    PlayHeldBack();
     SDL_DestroyTexture(it->second);
     textures_.erase(it);
 }
 
 void SdlRenderBackend::BeginFrame(Color clear) {
     Flush();
+    PlayHeldBack();
     stats_ = {};
     SDL_Rect vp{viewport_.x, viewport_.y, viewport_.w, viewport_.h};
     SDL_RenderSetViewport(renderer_, &vp);
@@ -381,6 +390,42 @@ void SdlRenderBackend::Submit(SDL_Texture* texture, const SDL_Vertex* v, int n, 
                               int ni) {
     ++stats_.submittedCalls;
     ClearFrame(false);
+    if (!held_.empty()) {
+        HeldDraw d;
+        d.texture = texture;
+        d.clipOn = clipOn_;
+        d.clip = clip_;
+        // Whole pixels and texels around what the vertices reach, a pixel and a texel of margin
+        // for the edge rules and filtering.
+        float x0 = v[0].position.x, y0 = v[0].position.y, x1 = x0, y1 = y0;
+        float u0 = v[0].tex_coord.x, t0 = v[0].tex_coord.y, u1 = u0, t1 = t0;
+        for (int i = 1; i < n; ++i) {
+            x0 = std::min(x0, v[i].position.x), x1 = std::max(x1, v[i].position.x);
+            y0 = std::min(y0, v[i].position.y), y1 = std::max(y1, v[i].position.y);
+            u0 = std::min(u0, v[i].tex_coord.x), u1 = std::max(u1, v[i].tex_coord.x);
+            t0 = std::min(t0, v[i].tex_coord.y), t1 = std::max(t1, v[i].tex_coord.y);
+        }
+        auto whole = [](float lo, float hi, float scale) {
+            // Far outside any picture or viewport: clamped before turning into ints.
+            const float a = std::clamp(std::floor(lo * scale) - 1, -1e8f, 1e8f);
+            const float b = std::clamp(std::ceil(hi * scale) + 1, -1e8f, 1e8f);
+            return std::pair<int, int>{int(a), int(b - a)};
+        };
+        std::tie(d.bounds.x, d.bounds.w) = whole(x0, x1, 1);
+        std::tie(d.bounds.y, d.bounds.h) = whole(y0, y1, 1);
+        int tw = 0, th = 0;
+        if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+        std::tie(d.texels.x, d.texels.w) = whole(u0, u1, float(tw));
+        std::tie(d.texels.y, d.texels.h) = whole(t0, t1, float(th));
+        d.firstVertex = int(heldVertices_.size());
+        d.vertexCount = n;
+        d.firstIndex = int(heldIndices_.size());
+        d.indexCount = ni;
+        heldVertices_.insert(heldVertices_.end(), v, v + n);
+        heldIndices_.insert(heldIndices_.end(), idx, idx + ni);
+        held_.push_back(d);
+        return;
+    }
     if (SDL_RenderGeometry(renderer_, texture, v, n, idx, ni) != 0)
         Log::Error("SDL_RenderGeometry failed: {0}", SDL_GetError());
 }
@@ -407,6 +452,7 @@ void SdlRenderBackend::Flush() {
 
 bool SdlRenderBackend::ReadPixels(Image& out) {
     Flush();
+    PlayHeldBack();
     ClearFrame(false);
     if (viewport_.w <= 0 || viewport_.h <= 0) return false;
     out.width = viewport_.w;
@@ -445,12 +491,14 @@ bool SdlRenderBackend::ReadPixels(Image& out) {
 
 void SdlRenderBackend::Present() {
     Flush();
+    PlayHeldBack();
     ClearFrame(false);
     SDL_RenderPresent(renderer_);
 }
 
 void SdlRenderBackend::Finish() {
     Flush();
+    PlayHeldBack();
     SDL_RenderFlush(renderer_);
     if (glFinish_) glFinish_();
 }
@@ -483,6 +531,7 @@ bool SdlRenderBackend::BeginLayer(TextureId& id, const RectI& area) {
         drawingLayer_ = id;
         return true;
     }
+    PlayHeldBack(); // they belong to the frame, not to the layer's picture
     auto it = layers_.find(id);
     if (it != layers_.end() && (it->second.area.w != a.w || it->second.area.h != a.h)) {
         FreeLayer(it->second);
@@ -545,11 +594,11 @@ void SdlRenderBackend::EndLayer(TextureId id) {
     // Blending into a transparent target leaves colour times alpha (and the alpha it covers).
     if (premultipliedLayers_) {
         // Copied as it is with premultiplied blending. Only a big layer is read back, to find
-        // out whether it is opaque (copied without blending, and the clear under it skipped):
-        // reading waits for the drawing, which a small picture does not repay.
-        layer.opaque = 4 * int64_t(a.w) * a.h >= int64_t(viewport_.w) * viewport_.h && Opaque(a);
-        SDL_SetTextureBlendMode(layer.target,
-                                layer.opaque ? SDL_BLENDMODE_NONE : PremultipliedBlend());
+        // its rows that are opaque (copied without blending; over the whole viewport, the clear
+        // under it is skipped): reading waits for the drawing, which a small one does not repay.
+        layer.opaqueTop = layer.opaqueBottom = 0;
+        if (4 * int64_t(a.w) * a.h >= int64_t(viewport_.w) * viewport_.h) FindOpaqueRows(layer);
+        layer.opaque = layer.opaqueTop == 0 && layer.opaqueBottom == a.h;
         FinishLayer();
         return;
     }
@@ -579,20 +628,26 @@ void SdlRenderBackend::EndLayer(TextureId id) {
     FinishLayer();
 }
 
-bool SdlRenderBackend::Opaque(const SDL_Rect& area) {
-    // The first row alone turns most see-through layers away before the whole is read.
-    for (int rows : {1, area.h}) {
-        readback_.resize(size_t(area.w) * size_t(rows) * 4);
-        const SDL_Rect part{0, 0, area.w, rows};
-        if (SDL_RenderReadPixels(renderer_, &part, SDL_PIXELFORMAT_ARGB8888, readback_.data(),
-                                 area.w * 4) != 0) {
-            Log::Error("Static layer read-back failed: {0}", SDL_GetError());
-            return false;
-        }
-        for (size_t i = 3; i < readback_.size(); i += 4)
-            if (readback_[i] != 255) return false;
+void SdlRenderBackend::FindOpaqueRows(Layer& layer) {
+    const SDL_Rect& a = layer.area;
+    readback_.resize(size_t(a.w) * size_t(a.h) * 4);
+    const SDL_Rect all{0, 0, a.w, a.h};
+    if (SDL_RenderReadPixels(renderer_, &all, SDL_PIXELFORMAT_ARGB8888, readback_.data(),
+                             a.w * 4) != 0) {
+        Log::Error("Static layer read-back failed: {0}", SDL_GetError());
+        return;
     }
-    return true;
+    // The longest run of rows opaque from edge to edge.
+    int run = 0;
+    for (int y = 0; y < a.h; ++y) {
+        const uint8_t* row = &readback_[size_t(y) * size_t(a.w) * 4];
+        bool opaque = true;
+        for (int x = 0; x < a.w && opaque; ++x)
+            opaque = row[size_t(x) * 4 + 3] == 255; // B, G, R, A in memory
+        run = opaque ? run + 1 : 0;
+        if (run > layer.opaqueBottom - layer.opaqueTop)
+            layer.opaqueTop = y + 1 - run, layer.opaqueBottom = y + 1;
+    }
 }
 
 void SdlRenderBackend::FinishLayer() {
@@ -621,9 +676,166 @@ void SdlRenderBackend::DrawLayer(TextureId id) {
         soft::Composite(target_, SoftClip(), layer.pixels, a.x, a.y, layer.opaque);
         return;
     }
-    const SDL_Rect whole{0, 0, a.w, a.h};
-    if (SDL_RenderCopy(renderer_, layer.picture ? layer.picture : layer.target, &whole, &a) != 0)
-        Log::Error("Static layer copy failed: {0}", SDL_GetError());
+    if (layer.picture) { // read back: straight alpha, blended as a whole
+        const SDL_Rect whole{0, 0, a.w, a.h};
+        if (SDL_RenderCopy(renderer_, layer.picture, &whole, &a) != 0)
+            Log::Error("Static layer copy failed: {0}", SDL_GetError());
+        return;
+    }
+    if (!held_.empty() || HoldsBack(layer)) {
+        HeldDraw d;
+        d.layer = id;
+        d.clipOn = clipOn_;
+        d.clip = clip_;
+        held_.push_back(d);
+        return;
+    }
+    SDL_Rect piece = a;
+    if (clipOn_ && !SDL_IntersectRect(&a, &clip_, &piece)) return;
+    CopyLayerPart(layer, piece);
+}
+
+bool SdlRenderBackend::HoldsBack(const Layer& layer) const {
+    // Opaque rows worth an eighth of the viewport: enough to be worth leaving out beneath.
+    const int64_t rows = layer.opaqueBottom - layer.opaqueTop;
+    return 8 * rows * layer.area.w >= int64_t(viewport_.w) * viewport_.h;
+}
+
+void SdlRenderBackend::CopyLayerPart(const Layer& layer, const SDL_Rect& piece) {
+    const SDL_Rect& a = layer.area;
+    const int end = piece.y + piece.h;
+    const int top = std::clamp(a.y + layer.opaqueTop, piece.y, end);
+    const int bottom = std::clamp(a.y + layer.opaqueBottom, top, end);
+    auto copy = [&](int y0, int y1, SDL_BlendMode mode) {
+        if (y1 <= y0) return;
+        const SDL_Rect src{piece.x - a.x, y0 - a.y, piece.w, y1 - y0};
+        const SDL_Rect dst{piece.x, y0, piece.w, y1 - y0};
+        stats_.layerPixels += int64_t(dst.w) * dst.h;
+        SDL_SetTextureBlendMode(layer.target, mode);
+        if (SDL_RenderCopy(renderer_, layer.target, &src, &dst) != 0)
+            Log::Error("Static layer copy failed: {0}", SDL_GetError());
+    };
+    copy(piece.y, top, PremultipliedBlend());
+    copy(top, bottom, SDL_BLENDMODE_NONE); // src * 1 + dst * 0 where alpha is 255 anyway
+    copy(bottom, end, PremultipliedBlend());
+}
+
+// What of `a` lies outside `b`, as up to four rectangles.
+static void Subtract(const SDL_Rect& a, const SDL_Rect& b, std::vector<SDL_Rect>& out) {
+    SDL_Rect i;
+    if (!SDL_IntersectRect(&a, &b, &i)) {
+        out.push_back(a);
+        return;
+    }
+    const int aBottom = a.y + a.h, iBottom = i.y + i.h;
+    if (i.y > a.y) out.push_back({a.x, a.y, a.w, i.y - a.y});
+    if (iBottom < aBottom) out.push_back({a.x, iBottom, a.w, aBottom - iBottom});
+    if (i.x > a.x) out.push_back({a.x, i.y, i.x - a.x, i.h});
+    if (i.x + i.w < a.x + a.w) out.push_back({i.x + i.w, i.y, a.x + a.w - i.x - i.w, i.h});
+}
+
+bool SdlRenderBackend::HeldDrawsSample(SDL_Texture* texture, const SDL_Rect& part) const {
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    // Texture coordinates are clamped to the edge, so the texels a triangle samples lie within
+    // those around its corners' (a texel of margin for filtering).
+    const float px0 = float(part.x) - 1, py0 = float(part.y) - 1;
+    const float px1 = float(part.x + part.w) + 1, py1 = float(part.y + part.h) + 1;
+    for (const HeldDraw& d : held_) {
+        if (d.layer != 0 || d.texture != texture || !SDL_HasIntersection(&d.texels, &part))
+            continue;
+        const SDL_Vertex* v = &heldVertices_[size_t(d.firstVertex)];
+        const int* idx = &heldIndices_[size_t(d.firstIndex)];
+        for (int i = 0; i + 2 < d.indexCount; i += 3) {
+            const SDL_FPoint &a = v[idx[i]].tex_coord, &b = v[idx[i + 1]].tex_coord,
+                             &c = v[idx[i + 2]].tex_coord;
+            const float u0 = std::min({a.x, b.x, c.x}) * float(tw),
+                        u1 = std::max({a.x, b.x, c.x}) * float(tw);
+            const float t0 = std::min({a.y, b.y, c.y}) * float(th),
+                        t1 = std::max({a.y, b.y, c.y}) * float(th);
+            if (u1 >= px0 && u0 <= px1 && t1 >= py0 && t0 <= py1) return true;
+        }
+    }
+    return false;
+}
+
+// The opaque rows of a held layer copy as they land on the frame (empty when it has none).
+static SDL_Rect OpaqueCover(const SDL_Rect& area, int top, int bottom, bool clipOn,
+                            const SDL_Rect& clip) {
+    SDL_Rect cover{0, 0, 0, 0};
+    if (bottom <= top) return cover;
+    const SDL_Rect rows{area.x, area.y + top, area.w, bottom - top};
+    if (!clipOn) return rows;
+    if (!SDL_IntersectRect(&rows, &clip, &cover)) cover = {0, 0, 0, 0};
+    return cover;
+}
+
+void SdlRenderBackend::PlayHeldBack() {
+    if (held_.empty()) return;
+    // The opaque rows of each held layer copy, for the draws before it.
+    covers_.assign(held_.size(), SDL_Rect{0, 0, 0, 0});
+    for (size_t k = 0; k < held_.size(); ++k)
+        if (auto it = held_[k].layer ? layers_.find(held_[k].layer) : layers_.end();
+            it != layers_.end())
+            covers_[k] = OpaqueCover(it->second.area, it->second.opaqueTop, it->second.opaqueBottom,
+                                     held_[k].clipOn, held_[k].clip);
+    for (size_t k = 0; k < held_.size(); ++k) {
+        const HeldDraw& d = held_[k];
+        SDL_RenderSetClipRect(renderer_, d.clipOn ? &d.clip : nullptr);
+        if (d.layer == 0) {
+            // Left out where opaque rows copied later cover it; cut short where they cover its
+            // top or bottom across its whole width.
+            SDL_Rect keep = d.bounds;
+            bool drawn = true;
+            for (size_t j = k + 1; j < held_.size() && drawn; ++j) {
+                const SDL_Rect& c = covers_[j];
+                if (SDL_RectEmpty(&c) || c.x > keep.x || c.x + c.w < keep.x + keep.w) continue;
+                const int top = std::max(keep.y, c.y),
+                          bottom = std::min(keep.y + keep.h, c.y + c.h);
+                if (bottom <= top) continue;
+                if (top == keep.y && bottom == keep.y + keep.h)
+                    drawn = false;
+                else if (top == keep.y)
+                    keep.h -= bottom - keep.y, keep.y = bottom;
+                else if (bottom == keep.y + keep.h)
+                    keep.h = top - keep.y;
+            }
+            if (!drawn) continue;
+            if (keep.h != d.bounds.h) {
+                const SDL_Rect frame{0, 0, viewport_.w, viewport_.h};
+                const SDL_Rect within = d.clipOn ? d.clip : frame;
+                SDL_Rect scissor;
+                if (!SDL_IntersectRect(&within, &keep, &scissor)) continue;
+                SDL_RenderSetClipRect(renderer_, &scissor);
+            }
+            if (SDL_RenderGeometry(renderer_, d.texture, &heldVertices_[size_t(d.firstVertex)],
+                                   d.vertexCount, &heldIndices_[size_t(d.firstIndex)],
+                                   d.indexCount) != 0)
+                Log::Error("SDL_RenderGeometry failed: {0}", SDL_GetError());
+            continue;
+        }
+        auto it = layers_.find(d.layer);
+        if (it == layers_.end()) continue;
+        const Layer& layer = it->second;
+        pieces_.clear();
+        SDL_Rect visible = layer.area;
+        if (d.clipOn && !SDL_IntersectRect(&layer.area, &d.clip, &visible)) continue;
+        pieces_.push_back(visible);
+        // Opaque rows copied later paint over whatever is drawn here before them.
+        for (size_t j = k + 1; j < held_.size() && !pieces_.empty(); ++j) {
+            if (SDL_RectEmpty(&covers_[j])) continue;
+            cut_.clear();
+            for (const SDL_Rect& p : pieces_)
+                Subtract(p, covers_[j], cut_);
+            pieces_.swap(cut_);
+        }
+        for (const SDL_Rect& p : pieces_)
+            CopyLayerPart(layer, p);
+    }
+    held_.clear();
+    heldVertices_.clear();
+    heldIndices_.clear();
+    SDL_RenderSetClipRect(renderer_, clipOn_ && !clipEmpty_ ? &clip_ : nullptr);
 }
 
 } // namespace engine

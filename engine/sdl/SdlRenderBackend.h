@@ -9,6 +9,15 @@
 // An opaque layer is copied without blending, and when it covers the whole viewport the frame's
 // clear under it is skipped (the clear is made only when the first thing is drawn on the frame).
 //
+// On opengl a big layer's rows that are opaque from edge to edge (a table top under its rim) are
+// copied without blending, the rows around them blended. From the copy of a layer with such rows
+// on, the frame's draws are held back until it is presented, read or something they use changes;
+// a layer's copy then leaves out what the opaque rows of a layer copied after it cover (the room
+// behind the table), and so does geometry drawn before it (the streamer's legs behind the table):
+// those pixels would be painted over anyway. New pixels in a texture let the held draws wait when
+// none of them samples the part that changes (a glyph added to a page). The pixels come out the
+// same.
+//
 // On the software renderer the backend fills the triangles itself (SoftRaster) straight into the
 // window's surface: its textures and static layers are premultiplied pixels of its own, and SDL
 // only presents the surface. SDL's own triangle filler stays one call away (SetOwnRaster(false),
@@ -18,6 +27,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -52,8 +62,9 @@ public:
         int drawCalls = 0;      // DrawGeometry calls received since BeginFrame
         int submittedCalls = 0; // SDL_RenderGeometry calls made
         int triangles = 0;
-        int clears = 0;        // frame clears due (one per frame that drew or presented)
-        int clearsSkipped = 0; // of those, left out under an opaque layer over the viewport
+        int clears = 0;          // frame clears due (one per frame that drew or presented)
+        int clearsSkipped = 0;   // of those, left out under an opaque layer over the viewport
+        int64_t layerPixels = 0; // layer pixels copied onto the frame (opengl)
     };
     const FrameStats& Stats() const { return stats_; }
 
@@ -66,6 +77,7 @@ public:
     // clear) is drawn first.
     SDL_Renderer* NativeRenderer() {
         Flush();
+        PlayHeldBack();
         ClearFrame(false);
         return renderer_;
     }
@@ -99,11 +111,30 @@ private:
         SDL_Texture* picture = nullptr; // copied onto frames: straight alpha (read-back layers)
         SDL_Rect area{};                // viewport pixels
         bool opaque = false;
-        soft::Texture pixels; // our own filler's picture (premultiplied)
+        int opaqueTop = 0, opaqueBottom = 0; // rows [top, bottom) opaque across (opengl)
+        soft::Texture pixels;                // our own filler's picture (premultiplied)
     };
     void FreeLayer(Layer& layer);
-    bool Opaque(const SDL_Rect& area); // reads the layer being drawn
+    void FindOpaqueRows(Layer& layer); // reads the layer being drawn
     void FinishLayer();                // back onto the frame, its viewport and clip
+    // A draw held back (see the top): geometry, or the copy of a layer when `layer` is set.
+    struct HeldDraw {
+        SDL_Texture* texture = nullptr;
+        TextureId layer = 0;
+        bool clipOn = false;
+        SDL_Rect clip{};
+        int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+        SDL_Rect bounds{}; // geometry: the pixels it may touch
+        SDL_Rect texels{}; // geometry: the texels it may sample
+    };
+    // Whether a held draw may sample `part` (texels) of `texture`.
+    bool HeldDrawsSample(SDL_Texture* texture, const SDL_Rect& part) const;
+    // Whether copying this layer starts holding the frame's draws back.
+    bool HoldsBack(const Layer& layer) const;
+    // The draws held back, made now; what later opaque rows cover is left out of layer copies.
+    void PlayHeldBack();
+    // The part `piece` (viewport pixels, inside the layer) of a layer's picture onto the frame.
+    void CopyLayerPart(const Layer& layer, const SDL_Rect& piece);
     // The frame's pending clear, made now unless the viewport is covered by what comes next.
     void ClearFrame(bool viewportCovered);
     bool ResolveTexture(TextureId id, SDL_Texture*& out);
@@ -140,6 +171,11 @@ private:
 
     bool clipOn_ = false, clipEmpty_ = false;
     SDL_Rect clip_{};
+
+    std::vector<HeldDraw> held_;
+    std::vector<SDL_Vertex> heldVertices_;
+    std::vector<int> heldIndices_;
+    std::vector<SDL_Rect> pieces_, cut_, covers_;
 
     // The pending merged draw.
     SDL_Texture* batchTexture_ = nullptr;

@@ -309,6 +309,82 @@ TEST_P(SdlStaticLayerTest, TheClearIsLeftOutOnlyUnderAnOpaqueLayerOverTheWholeVi
     }
 }
 
+TEST_P(SdlStaticLayerTest, WhatALaterLayerCoversOpaquelyIsLeftOutOfAnEarlierCopy) {
+    // Straight on the backend: an opaque room over the viewport, a pen drawn over it (partly
+    // where the counter will stand), then a counter whose top rows are see-through and the rest
+    // opaque. The pen's picture is repainted in the middle of some frames after its first quad,
+    // which shows its left end; its second quad shows the right end.
+    const int w = int(r->ViewportSize().x), h = int(r->ViewportSize().y);
+    const int top = h * 3 / 5, rim = 8; // the counter's first row, its see-through rows
+    const test::Rgba room{40, 120, 200, 255}, wood{200, 160, 90, 255}, red{220, 30, 30, 255},
+        green{30, 200, 60, 255};
+    const TextureId white = r->CreateTexture(test::SolidImage(4, 4, {255, 255, 255, 255}), false);
+    const TextureId pen = r->CreateTexture(test::SolidImage(16, 4, red), false);
+    auto colour = [](const test::Rgba& c, float a = 1) {
+        return Color{float(c[0]) / 255, float(c[1]) / 255, float(c[2]) / 255, a};
+    };
+    auto penQuad = [&](float x, float y, float u0, float u1) {
+        test::Quad q(x, y, 40, 40);
+        q.v[0].uv.x = q.v[3].uv.x = u0;
+        q.v[1].uv.x = q.v[2].uv.x = u1;
+        q.Draw(*r, pen);
+    };
+    enum Repaint { None, Shown, Unseen }; // the whole pen, or only the end not drawn yet
+    struct Case {
+        const char* what;
+        bool redraw; // the layers' pictures drawn on this frame
+        Repaint repaint;
+    };
+    const Case cases[] = {
+        {"pictures drawn", true, Shown},
+        {"pictures copied", false, None},
+        {"copied, the pen repainted between", false, Shown},
+        {"copied, the end of the pen not drawn yet repainted", false, Unseen},
+    };
+    TextureId roomLayer = 0, counterLayer = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        r->UpdateTexture(pen, 0, 0, test::SolidImage(16, 4, red));
+        r->BeginFrame({0, 0, 0, 1});
+        if (c.redraw) {
+            ASSERT_TRUE(r->BeginLayer(roomLayer, {0, 0, w, h}));
+            test::Quad(0, 0, float(w), float(h), colour(room)).Draw(*r, white);
+            r->EndLayer(roomLayer);
+        }
+        r->DrawLayer(roomLayer);
+        penQuad(20, float(top - 20), 0, 0.25f); // half under the counter
+        if (c.repaint == Shown) r->UpdateTexture(pen, 0, 0, test::SolidImage(16, 4, green));
+        if (c.repaint == Unseen) r->UpdateTexture(pen, 8, 0, test::SolidImage(8, 4, green));
+        penQuad(100, 40, 0.5f, 1);
+        if (c.redraw) {
+            ASSERT_TRUE(r->BeginLayer(counterLayer, {0, top, w, h - top}));
+            test::Quad(0, 0, float(w), float(rim), colour(wood, 0.5f)).Draw(*r, white);
+            test::Quad(0, float(rim), float(w), float(h - top - rim), colour(wood)).Draw(*r, white);
+            r->EndLayer(counterLayer);
+        }
+        r->DrawLayer(counterLayer);
+        engine::Image frame;
+        ASSERT_TRUE(r->ReadPixels(frame));
+        const int64_t copied = r->Stats().layerPixels;
+        r->Present();
+        EXPECT_TRUE(test::Near(test::PixelAt(frame, 5, 5), room, 0));
+        EXPECT_TRUE(test::Near(test::PixelAt(frame, 30, top - 10), red, 0)); // above the counter
+        EXPECT_TRUE(test::Near(test::PixelAt(frame, 30, top + rim + 5), wood, 0)); // under it
+        EXPECT_TRUE(test::Near(test::PixelAt(frame, 120, 60), c.repaint != None ? green : red, 0));
+        EXPECT_TRUE(test::Near(test::PixelAt(frame, w - 5, h - 5), wood, 0));
+        const test::Rgba half{(room[0] + wood[0]) / 2, (room[1] + wood[1]) / 2,
+                              (room[2] + wood[2]) / 2, 255};
+        EXPECT_TRUE(test::Near(test::PixelAt(frame, w / 2, top + rim / 2), half, 2));
+        if (!r->PremultipliedLayers()) continue;
+        // Copied after the room, the counter's opaque rows leave those rows out of the room's
+        // copy; repainting what a held draw shows makes the room's copy before the counter's is
+        // known, repainting what none shows does not.
+        const int64_t whole = int64_t(w) * h + int64_t(w) * (h - top);
+        const bool leftOut = !c.redraw && c.repaint != Shown;
+        EXPECT_EQ(copied, leftOut ? whole - int64_t(w) * (h - top - rim) : whole);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Renderers, SdlStaticLayerTest, ::testing::Values("software", "opengl"),
                          [](const auto& info) { return std::string(info.param); });
 
