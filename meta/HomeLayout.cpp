@@ -172,15 +172,19 @@ void Room(GameObject* root, HomePanel* panel) {
     }
 }
 
+// The buttons' icons come from the hub's own small page (assets/art/hub: the same pictures as
+// the food, products, travel and gift art they show). Drawn from the big pages of those modes, the
+// hub held five of them (over 30 MB of textures) for seven icons, on top of the pages of whatever
+// screen it shows beside (a results screen handing over, the trip picker over it).
 void SideButtons(GameObject* root, HomePanel* panel) {
     auto* left = Column("LeftColumn", root, 100, TextAnchor::UpperCenter);
-    auto* daily = RoundButton("DailyRewardBtn", left, "yellow", "giftbox_body", "Daily");
+    auto* daily = RoundButton("DailyRewardBtn", left, "yellow", "hub_icon_gift", "Daily");
     panel->_dailyBadge = Badge(daily->gameObject()->FindChild("Face"));
     panel->_dailyRewardBtn = daily;
     auto* mail = RoundButton("MailBtn", left, "pink", "speech_bubble", "Mail");
     panel->_mailBadge = Badge(mail->gameObject()->FindChild("Face"));
     panel->_mailBtn = mail;
-    panel->_travelBtn = RoundButton("TravelBtn", left, "mint", "trip_icon_beach", "Travel");
+    panel->_travelBtn = RoundButton("TravelBtn", left, "mint", "hub_icon_travel", "Travel");
 
     auto* right = Column("RightColumn", root, -100, TextAnchor::UpperCenter);
     panel->_decorBtn = RoundButton("DecorBtn", right, "pink", "streamer_hat1", "Wardrobe");
@@ -198,19 +202,21 @@ void ModeDeck(GameObject* root, HomePanel* panel) {
     layout->SetChildAlignment(TextAnchor::MiddleCenter);
     layout->SetChildControlSize(false, false);
     layout->SetChildForceExpand(false, false);
-    auto* shop = ModeCard("SupermarketBtn", deck, kit::Mint, "chips_bag", "Shop");
+    auto* shop = ModeCard("SupermarketBtn", deck, kit::Mint, "hub_icon_shop", "Shop");
     panel->_supermarketLock = Lock(shop->gameObject(), 2, {0, 50}, 110);
     panel->_supermarketBtn = shop;
-    panel->_canteenBtn = ModeCard("CanteenBtn", deck, kit::Butter, "omurice", "Canteen");
-    panel->_blindShipBtn = ModeCard("BlindShipBtn", deck, kit::Sky, "blind_bag_main", "Blind Bag");
-    panel->_partTimeJobBtn = ModeCard("PartTimeJobBtn", deck, kit::Peach, "boba_tea", "Part-time");
+    panel->_canteenBtn = ModeCard("CanteenBtn", deck, kit::Butter, "hub_icon_canteen", "Canteen");
+    panel->_blindShipBtn =
+        ModeCard("BlindShipBtn", deck, kit::Sky, "hub_icon_blindbag", "Blind Bag");
+    panel->_partTimeJobBtn =
+        ModeCard("PartTimeJobBtn", deck, kit::Peach, "hub_icon_parttime", "Part-time");
 
     auto* stream = kit::PillButton("StreamBtn", root, "pink", {0.5f, 0}, {0, 190}, {780, 180},
                                    "Cook & Go Live!", 64);
     engine::RectOf(stream->gameObject())->SetPivot({0.5f, 0});
     engine::RectOf(stream->gameObject()->FindChild("Text"))->Stretch(150, 10, 30, 0);
     auto* icon = kit::Node("Icon", stream->gameObject(), {0, 0.5f}, {40, 8}, {140, 140}, {0, 0.5f});
-    kit::Picture(icon, "chicken_drumstick")->SetPreserveAspect(true);
+    kit::Picture(icon, "hub_icon_stream")->SetPreserveAspect(true);
     icon->GetComponent<engine::UIImage>()->SetRaycastTarget(false);
     panel->_streamBtn = stream;
 }

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIImage.h"
 #include "meta/HomeGates.h"
 #include "shell/GameTest.h"
 #include "shell/NotifyCtrl.h"
@@ -13,9 +14,13 @@
 #include "shell/UIManager.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <fstream>
 #include <map>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,7 +29,7 @@ namespace {
 // A screen that only records that it was opened.
 class HomePanelTest : public GameTest {
 protected:
-    HomePanelTest() : GameTest(Screens()) {}
+    explicit HomePanelTest(Setup setup = Screens()) : GameTest(setup) {}
 
 protected:
     void SetUp() override {
@@ -242,6 +247,71 @@ TEST(HomeDaily, LastLoginDateAgainstToday) {
         HomeDaily d = HomeDaily::From(c.last, c.claimed, today);
         EXPECT_EQ(d.takenToday, c.taken) << c.last;
         EXPECT_EQ(d.cycleComplete, c.complete) << c.claimed;
+    }
+}
+
+// The hub with every picture named (blank squares stand in for the art).
+class HomeArtTest : public HomePanelTest {
+protected:
+    static Setup Named() {
+        Setup s = Screens();
+        s.blankSprites = 100;
+        return s;
+    }
+    HomeArtTest() : HomePanelTest(Named()) {}
+
+    static std::string Read(const std::string& path) {
+        std::ifstream in(path);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+};
+
+// The hub is on show under or beside nearly every other screen (the trip picker over it, a
+// results screen handing over to it), and a page becomes a texture as soon as anything draws
+// from it: every picture it shows must come from its own pages, never from a mode's big ones.
+TEST_F(HomeArtTest, DrawsOnlyFromTheHubsOwnPages) {
+    auto index = nlohmann::json::parse(
+        Read(std::string(NOMCAST_BINARY_DIR) + "/assets/atlas/atlas.json"), nullptr, false);
+    ASSERT_FALSE(index.is_discarded()) << "the built atlas index";
+    const std::set<std::string> own{"hub", "ui", "room", "rooms", "roomwall", "streamer"};
+    for (int level : {1, 3, 9}) {
+        ShowHome(level);
+        std::set<std::string> groups;
+        std::vector<engine::UIImage*> images;
+        home->gameObject()->GetComponentsInChildren(images);
+        for (auto* img : images) {
+            const std::string name = SpriteOf(img);
+            if (name.empty() || !img->gameObject()->ActiveInHierarchy()) continue;
+            const auto& sprites = index["sprites"];
+            ASSERT_TRUE(sprites.contains(name)) << name;
+            const std::string group =
+                index["pages"].at(sprites[name].at("page").get<size_t>()).value("group", "");
+            groups.insert(group);
+            EXPECT_TRUE(own.count(group))
+                << "level " << level << ": " << name << " is on a " << group << " page";
+        }
+        EXPECT_TRUE(groups.count("hub")) << "level " << level << ": the buttons' icons";
+    }
+}
+
+// The hub's icons are copies of the art they show; a redrawn original must be copied again.
+TEST_F(HomeArtTest, IconsMatchTheArtTheyShow) {
+    const std::string art = std::string(NOMCAST_SOURCE_DIR) + "/assets/art/";
+    const std::pair<const char*, const char*> copies[] = {
+        {"hub_icon_shop", "food/chips_bag"},
+        {"hub_icon_canteen", "products/omurice"},
+        {"hub_icon_blindbag", "products/blind_bag_main"},
+        {"hub_icon_parttime", "food/boba_tea"},
+        {"hub_icon_stream", "food/chicken_drumstick"},
+        {"hub_icon_travel", "travel/trip_icon_beach"},
+        {"hub_icon_gift", "fx/giftbox_body"},
+        {"hub_icon_gift_lid", "fx/giftbox_lid"}};
+    for (auto [copy, original] : copies) {
+        const std::string a = Read(art + "hub/" + copy + ".svg"), b = Read(art + original + ".svg");
+        EXPECT_FALSE(a.empty()) << copy;
+        EXPECT_EQ(a, b) << copy << " differs from " << original;
     }
 }
 

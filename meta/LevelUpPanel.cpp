@@ -96,13 +96,14 @@ struct Unlock {
 
 // The home screen's level gates: level 2 opens the supermarket, canteen, part-time job, wardrobe
 // and daily login; level 3 room decoration, blind bags and mail.
-const Unlock kLevel2[] = {{"Supermarket", "Shop", "chips_bag", "mint"},
-                          {"Canteen", "Canteen", "omurice", "yellow"},
-                          {"PartTimeJob", "Part-time", "boba_tea", "sky"},
-                          {"Wardrobe", "Wardrobe", "streamer_hat1", "pink"},
-                          {"DailyLogin", "Daily Gift", "giftbox_body", "mint", "giftbox_lid"}};
+const Unlock kLevel2[] = {
+    {"Supermarket", "Shop", "hub_icon_shop", "mint"},
+    {"Canteen", "Canteen", "hub_icon_canteen", "yellow"},
+    {"PartTimeJob", "Part-time", "hub_icon_parttime", "sky"},
+    {"Wardrobe", "Wardrobe", "streamer_hat1", "pink"},
+    {"DailyLogin", "Daily Gift", "hub_icon_gift", "mint", "hub_icon_gift_lid"}};
 const Unlock kLevel3[] = {{"RoomDecor", "Room", "heart", "pink"},
-                          {"BlindBag", "Blind Bag", "blind_bag_main", "sky"},
+                          {"BlindBag", "Blind Bag", "hub_icon_blindbag", "sky"},
                           {"Mail", "Mail", "speech_bubble", "yellow"}};
 
 void PopOnShow(GameObject* go, float duration, engine::Ease ease) {

@@ -170,9 +170,10 @@ void BuildLoadingScene(engine::Scene&) {
     auto* services = GameObject::Create("ServiceControllers");
     services::AddServiceControllers(*services);
     auto* canvas = engine::NewCanvas("Canvas")->gameObject();
-    // The hub's room and streamer decode while the bar fills, not before the first frame (the
-    // wallpaper is one page of many, whichever the save has on: it decodes when first drawn).
-    BuildLoadingScreen(canvas)->prefetchAfterFirstFrame = {"room", "streamer"};
+    // The hub's room, streamer and button icons decode while the bar fills, not before the first
+    // frame (the wallpaper is one page of many, whichever the save has on: it decodes when first
+    // drawn).
+    BuildLoadingScreen(canvas)->prefetchAfterFirstFrame = {"room", "streamer", "hub"};
 }
 
 GameObject* BuildGameManagers() {
