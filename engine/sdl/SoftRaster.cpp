@@ -138,6 +138,7 @@ void Span(uint32_t* dst, int count, const SpanSetup& s) {
             fy = uint32_t(vs >> 8) & 255;
         }
     }
+    uint32_t tintedFrom = 0, tinted = 0; // the last texel tinted, and the result
     for (int i = 0; i < count; ++i) {
         uint32_t src;
         uint32_t alpha = 0; // a grey texel's one channel
@@ -185,10 +186,15 @@ void Span(uint32_t* dst, int count, const SpanSetup& s) {
             else
                 src = Scale(src, s.tint >> 24);
         } else if constexpr (T == Tint::Uniform) {
-            if constexpr (Grey)
+            if constexpr (Grey) {
                 src = Scale(s.tint, alpha);
-            else
-                src = Textured ? Modulate(src, s.tint) : s.tint;
+            } else if constexpr (Textured) {
+                // A tinted flat patch (a bubble's inside) tints one texel over and over.
+                if (src != tintedFrom) tintedFrom = src, tinted = Modulate(src, s.tint);
+                src = tinted;
+            } else {
+                src = s.tint;
+            }
         } else if constexpr (T == Tint::Varying) {
             // Straight colour runs across the triangle (as GPUs do it) and is premultiplied here.
             const uint32_t a = uint32_t(ClampInt(c3 >> 16, 0, 255));
@@ -285,28 +291,30 @@ private:
     Paint paint_;
 };
 
-constexpr int kPrefetchSpan = 24, kPrefetchRows = 2;
+constexpr int kPrefetchSpan = 24, kPrefetchRows = 2, kPrefetchSteps = 64;
 
 // Asks the caches for the texels a span starting at texel (u, v) and running (du, dv) across
 // reads: a picture shrunk onto the screen reads rows of it no cache holds yet, and waiting for
 // each costs more than filling the pixels. A hint only: it reads nothing and changes nothing.
 void Prefetch(const Texture& t, double u, double v, double du, double dv) {
-    const double ua = std::min(u, u + du), ub = std::max(u, u + du);
-    const double va = std::min(v, v + dv), vb = std::max(v, v + dv);
-    if (!(ub - ua < 4096.0) || !(vb - va < 4.0)) return; // steep or far off: left to the span
-    const int x0 = std::clamp(int(std::floor(ua)) - 1, 0, t.width - 1);
-    const int x1 = std::clamp(int(std::floor(ub)) + 1, 0, t.width - 1);
-    const int y0 = std::clamp(int(std::floor(va)) - 1, 0, t.height - 1);
-    const int y1 = std::clamp(int(std::floor(vb)) + 1, 0, t.height - 1);
+    // A cache line holds 16 texels of a row (64 of a grey copy); the span is walked in steps
+    // of a line across or a row down, at most kPrefetchSteps of them.
     const bool grey = t.grey && t.alpha.size() >= size_t(t.width) * size_t(t.height);
+    const double across = grey ? 64.0 : 16.0;
+    const double length = std::max(std::abs(du) / across, std::abs(dv));
+    if (!(length < 1e6) || !std::isfinite(u) || !std::isfinite(v)) return;
+    const int steps = std::min(int(length) + 1, kPrefetchSteps);
     const size_t texel = grey ? 1 : 4;
     const char* base = grey ? reinterpret_cast<const char*>(t.alpha.data())
                             : reinterpret_cast<const char*>(t.pixels.data());
-    for (int y = y0; y <= y1; ++y) {
-        const char* row = base + size_t(y) * size_t(t.width) * texel;
-        for (size_t at = size_t(x0) * texel; at <= size_t(x1) * texel; at += 64)
-            __builtin_prefetch(row + at);
-        __builtin_prefetch(row + size_t(x1) * texel);
+    for (int k = 0; k <= steps; ++k) {
+        const double f = double(k) / steps;
+        const double us = u + du * f - 0.5, vs = v + dv * f - 0.5;
+        if (!(us > -2 && vs > -2 && us < t.width + 1 && vs < t.height + 1)) continue;
+        const int x = std::clamp(int(us), 0, t.width - 1), y = std::clamp(int(vs), 0, t.height - 1);
+        const int y1 = std::min(y + 1, t.height - 1);
+        __builtin_prefetch(base + (size_t(y) * size_t(t.width) + size_t(x)) * texel);
+        __builtin_prefetch(base + (size_t(y1) * size_t(t.width) + size_t(x)) * texel);
     }
 }
 
