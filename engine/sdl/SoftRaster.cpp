@@ -57,6 +57,14 @@ SOFT_INLINE int ClampInt(int v, int lo, int hi) {
     return v < lo ? lo : (v > hi ? hi : v);
 }
 
+// Clamps a texel index, unless the span is known to stay inside the picture.
+template <bool Inside> SOFT_INLINE int TexelIndex(int v, int hi) {
+    if constexpr (Inside)
+        return v;
+    else
+        return ClampInt(v, 0, hi);
+}
+
 // x + d wrapping round instead of overflowing: coordinates far outside a picture then sample a
 // wrong texel of it, never memory beside it (sampling clamps every index).
 SOFT_INLINE int Step(int x, int d) {
@@ -113,7 +121,7 @@ SOFT_INLINE uint32_t Lerp1(uint32_t p, uint32_t q, uint32_t f) {
 // Grey: every texel of the picture has its four channels equal (white at some alpha, as glyph
 // pages are), so one channel is sampled and stands for all four. The same sums as the four-channel
 // path, channel for channel, so the pixels are the same.
-template <bool Textured, Sample S, bool RowConstant, Tint T, bool Grey>
+template <bool Textured, Sample S, bool RowConstant, Tint T, bool Grey, bool Inside>
 void Span(uint32_t* dst, int count, const SpanSetup& s) {
     int u = s.u, v = s.v;
     int c0 = s.c[0], c1 = s.c[1], c2 = s.c[2], c3 = s.c[3];
@@ -145,11 +153,11 @@ void Span(uint32_t* dst, int count, const SpanSetup& s) {
         if constexpr (!Textured) {
             src = 0xFFFFFFFFu;
         } else if constexpr (S == Sample::Nearest) {
-            const int x = ClampInt(u >> 16, 0, tw - 1);
+            const int x = TexelIndex<Inside>(u >> 16, tw - 1);
             if constexpr (RowConstant) {
                 src = row0[x];
             } else {
-                const int y = ClampInt(v >> 16, 0, th - 1);
+                const int y = TexelIndex<Inside>(v >> 16, th - 1);
                 src = texels[size_t(y) * size_t(tw) + size_t(x)];
             }
             if constexpr (Grey) {
@@ -158,15 +166,16 @@ void Span(uint32_t* dst, int count, const SpanSetup& s) {
             }
         } else {
             const int us = Step(u, -0x8000);
-            const int x0 = ClampInt(us >> 16, 0, tw - 1), x1 = ClampInt((us >> 16) + 1, 0, tw - 1);
+            const int x0 = TexelIndex<Inside>(us >> 16, tw - 1),
+                      x1 = TexelIndex<Inside>((us >> 16) + 1, tw - 1);
             const uint32_t fx = uint32_t(us >> 8) & 255;
             const Texel* r0 = row0;
             const Texel* r1 = row1;
             uint32_t wy = fy;
             if constexpr (!RowConstant) {
                 const int vs = Step(v, -0x8000);
-                r0 = texels + size_t(ClampInt(vs >> 16, 0, th - 1)) * size_t(tw);
-                r1 = texels + size_t(ClampInt((vs >> 16) + 1, 0, th - 1)) * size_t(tw);
+                r0 = texels + size_t(TexelIndex<Inside>(vs >> 16, th - 1)) * size_t(tw);
+                r1 = texels + size_t(TexelIndex<Inside>((vs >> 16) + 1, th - 1)) * size_t(tw);
                 wy = uint32_t(vs >> 8) & 255;
             }
             const uint32_t t00 = r0[x0], t01 = r0[x1], t10 = r1[x0], t11 = r1[x1];
@@ -221,38 +230,53 @@ void Span(uint32_t* dst, int count, const SpanSetup& s) {
 
 using SpanFn = void (*)(uint32_t*, int, const SpanSetup&);
 
-template <Tint T, bool Grey> SpanFn PickSample(Sample sample, bool rowConstant) {
+bool fastPaths = true; // see UseFastPaths
+
+template <Tint T, bool Grey, bool Inside> SpanFn PickSample(Sample sample, bool rowConstant) {
     if (sample == Sample::Nearest)
-        return rowConstant ? Span<true, Sample::Nearest, true, T, Grey>
-                           : Span<true, Sample::Nearest, false, T, Grey>;
-    return rowConstant ? Span<true, Sample::Bilinear, true, T, Grey>
-                       : Span<true, Sample::Bilinear, false, T, Grey>;
+        return rowConstant ? Span<true, Sample::Nearest, true, T, Grey, Inside>
+                           : Span<true, Sample::Nearest, false, T, Grey, Inside>;
+    return rowConstant ? Span<true, Sample::Bilinear, true, T, Grey, Inside>
+                       : Span<true, Sample::Bilinear, false, T, Grey, Inside>;
 }
 
-template <bool Grey> SpanFn PickTint(Sample sample, bool rowConstant, Tint tint) {
+template <bool Grey, bool Inside> SpanFn PickTint(Sample sample, bool rowConstant, Tint tint) {
     switch (tint) {
     case Tint::None:
-        return PickSample<Tint::None, Grey>(sample, rowConstant);
+        return PickSample<Tint::None, Grey, Inside>(sample, rowConstant);
     case Tint::Fade:
-        return PickSample<Tint::Fade, Grey>(sample, rowConstant);
+        return PickSample<Tint::Fade, Grey, Inside>(sample, rowConstant);
     case Tint::Uniform:
-        return PickSample<Tint::Uniform, Grey>(sample, rowConstant);
+        return PickSample<Tint::Uniform, Grey, Inside>(sample, rowConstant);
     case Tint::Varying:
         break;
     }
-    return PickSample<Tint::Varying, Grey>(sample, rowConstant);
+    return PickSample<Tint::Varying, Grey, Inside>(sample, rowConstant);
 }
 
-SpanFn PickSpan(const Texture* texture, Sample sample, bool rowConstant, Tint tint) {
+// `inside`: every texel the span samples lies in the picture, so no index needs clamping.
+SpanFn PickSpan(const Texture* texture, Sample sample, bool rowConstant, Tint tint, bool inside) {
     if (!texture) {
         // A plain triangle is its colour; "no tint" means white.
-        return tint == Tint::Varying ? Span<false, Sample::Nearest, true, Tint::Varying, false>
-                                     : Span<false, Sample::Nearest, true, Tint::Uniform, false>;
+        return tint == Tint::Varying
+                   ? Span<false, Sample::Nearest, true, Tint::Varying, false, false>
+                   : Span<false, Sample::Nearest, true, Tint::Uniform, false, false>;
     }
-    const bool grey =
-        texture->grey && texture->alpha.size() >= size_t(texture->width) * size_t(texture->height);
-    return grey ? PickTint<true>(sample, rowConstant, tint)
-                : PickTint<false>(sample, rowConstant, tint);
+    const bool grey = fastPaths && texture->grey &&
+                      texture->alpha.size() >= size_t(texture->width) * size_t(texture->height);
+    inside = inside && fastPaths;
+    if (grey)
+        return inside ? PickTint<true, true>(sample, rowConstant, tint)
+                      : PickTint<true, false>(sample, rowConstant, tint);
+    return inside ? PickTint<false, true>(sample, rowConstant, tint)
+                  : PickTint<false, false>(sample, rowConstant, tint);
+}
+
+// Whether texel indices (start + i * step) >> 16, less `bias`, stay within 0..last for i in
+// 0..n-1 (plus one for the second texel of a bilinear sample: `last` is one less then).
+bool Within(int start, int step, int n, int bias, int last) {
+    const int64_t a = int64_t(start) - bias, b = a + int64_t(step) * (n - 1);
+    return std::min(a, b) >= 0 && (std::max(a, b) >> 16) <= last;
 }
 
 struct P {
@@ -386,8 +410,10 @@ void Triangle(const Target& target, const Clip& clip, const Texture* texture, co
     // A picture drawn at its own size on texel centres samples one texel exactly: skip the blend.
     Sample sample = texture && texture->filter ? Sample::Bilinear : Sample::Nearest;
     const bool rowConstant = setup.dv == 0;
-    const SpanFn bilinear = PickSpan(texture, sample, rowConstant, tint);
-    const SpanFn nearest = PickSpan(texture, Sample::Nearest, rowConstant, tint);
+    const SpanFn bilinear = PickSpan(texture, sample, rowConstant, tint, false);
+    const SpanFn nearest = PickSpan(texture, Sample::Nearest, rowConstant, tint, false);
+    const SpanFn bilinearInside = PickSpan(texture, sample, rowConstant, tint, true);
+    const SpanFn nearestInside = PickSpan(texture, Sample::Nearest, rowConstant, tint, true);
     const bool oneToOne = sample == Sample::Bilinear && setup.du == 0x10000 && setup.dv == 0 &&
                           std::abs(dvdy - 1.0) < 1e-9 && std::abs(dudy) < 1e-9;
 
@@ -459,11 +485,24 @@ void Triangle(const Target& target, const Clip& clip, const Texture* texture, co
         uint32_t* row = target.pixels + size_t(y) * size_t(target.stride);
         const bool exact =
             oneToOne && ((setup.u - 0x8000) & 0xFFFF) == 0 && ((setup.v - 0x8000) & 0xFFFF) == 0;
-        (exact ? nearest : bilinear)(row + x0, x1 - x0, setup);
+        const int n = x1 - x0;
+        bool inside = false;
+        if (texture) {
+            const bool near = exact || sample == Sample::Nearest;
+            const int bias = near ? 0 : 0x8000, reach = near ? 1 : 2;
+            inside = Within(setup.u, setup.du, n, bias, texture->width - reach) &&
+                     Within(setup.v, setup.dv, n, bias, texture->height - reach);
+        }
+        (exact ? (inside ? nearestInside : nearest)
+               : (inside ? bilinearInside : bilinear))(row + x0, n, setup);
     }
 }
 
 } // namespace
+
+void UseFastPaths(bool on) {
+    fastPaths = on;
+}
 
 uint32_t PackPremultiplied(int r, int g, int b, int a, PixelOrder order) {
     const uint32_t A = uint32_t(std::clamp(a, 0, 255));

@@ -66,6 +66,10 @@ void DrawTriangles(const Target& target, const Clip& clip, const Texture* textur
                    const Vertex* vertices, int vertexCount, const int* indices, int indexCount,
                    PixelOrder order);
 
+// Off: every span is drawn the general way (four channels, every texel index clamped), the
+// reference the shortcuts are tested against. On by default.
+void UseFastPaths(bool on);
+
 // Sets every pixel of the clip to `pixel` (no blending).
 void Fill(const Target& target, const Clip& clip, uint32_t pixel);
 

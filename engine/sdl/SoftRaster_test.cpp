@@ -390,32 +390,37 @@ Texture GreyTexture(bool filter) {
     return t;
 }
 
-// The same picture drawn through the four-channel path.
-Texture WithoutGreyCopy(Texture t) {
-    t.grey = false;
-    t.alpha.clear();
-    return t;
+// Draws the shape with the filler's shortcuts (grey pictures, unclamped spans) and without them;
+// the frames must be the same pixel for pixel.
+void ExpectSameAsGeneralPath(const Texture& texture, const Shape& shape, const Clip& clip) {
+    Canvas fast, general;
+    DrawTriangles(fast.target, clip, &texture, shape.vertices.data(), int(shape.vertices.size()),
+                  shape.indices.data(), int(shape.indices.size()), kOrder);
+    UseFastPaths(false);
+    DrawTriangles(general.target, clip, &texture, shape.vertices.data(), int(shape.vertices.size()),
+                  shape.indices.data(), int(shape.indices.size()), kOrder);
+    UseFastPaths(true);
+    EXPECT_EQ(fast.buffer, general.buffer);
+    EXPECT_NE(fast.buffer, Canvas().buffer); // something was drawn
 }
 
-void ExpectSameAsFourChannels(const Texture& grey, const Shape& shape, const Clip& clip) {
-    ASSERT_TRUE(grey.grey);
-    const Texture plain = WithoutGreyCopy(grey);
-    Canvas a, b;
-    DrawTriangles(a.target, clip, &grey, shape.vertices.data(), int(shape.vertices.size()),
-                  shape.indices.data(), int(shape.indices.size()), kOrder);
-    DrawTriangles(b.target, clip, &plain, shape.vertices.data(), int(shape.vertices.size()),
-                  shape.indices.data(), int(shape.indices.size()), kOrder);
-    EXPECT_EQ(a.buffer, b.buffer);
-    EXPECT_NE(a.buffer, Canvas().buffer); // something was drawn
-}
-
-TEST(SoftRaster, GreyPicturesDrawPixelForPixelAsTheFourChannelPathDoes) {
+TEST(SoftRaster, ShortcutsDrawPixelForPixelAsTheGeneralPathDoes) {
     const Color shadow{0.18f, 0.1f, 0.12f, 0.27f}, gold{1, 0.82f, 0.48f, 1};
     const Color fade{1, 1, 1, 0.4f};
     Shape colours = Turned(22, 18, 30, 22, 21);
     colours.vertices[0].color = {1, 0, 0, 0.5f};
     colours.vertices[2].color = {0.1f, 1, 0.5f, 1};
+    // Inside the picture, so no texel index needs clamping: each shape picks the spans that
+    // skip the clamps; the texture's edges come with the last ones.
+    auto inner = [](Shape s) {
+        for (Vertex& v : s.vertices)
+            v.uv = {0.2f + 0.6f * v.uv.x, 0.25f + 0.5f * v.uv.y};
+        return s;
+    };
     const std::pair<std::string, Shape> shapes[] = {
+        {"inner part scaled up", inner(Rect(3.3f, 2.2f, 35, 31, gold))},
+        {"inner part turned", inner(Turned(23, 19, 30, 24, -17))},
+        {"inner part scaled down", inner(Rect(9.6f, 8.1f, 3.7f, 2.9f, fade))},
         {"own size on pixels", Rect(5, 6, 9, 7)},
         {"own size between pixels (a moving glyph)", Rect(5.4f, 6.7f, 9, 7, shadow)},
         {"tinted", Rect(3.2f, 2.9f, 9, 7, gold)},
@@ -427,10 +432,15 @@ TEST(SoftRaster, GreyPicturesDrawPixelForPixelAsTheFourChannelPathDoes) {
         {"partly off the target", Rect(-4.5f, 20.2f, 27, 21, gold)},
     };
     for (bool filter : {true, false})
-        for (const auto& [name, shape] : shapes) {
-            SCOPED_TRACE(name + (filter ? ", filtered" : ", nearest"));
-            ExpectSameAsFourChannels(GreyTexture(filter), shape, {0, 0, kW, kH});
-            ExpectSameAsFourChannels(GreyTexture(filter), shape, {6, 4, 30, 25});
+        for (bool grey : {true, false}) {
+            const Texture texture = grey ? GreyTexture(filter) : MakeTexture(filter);
+            ASSERT_EQ(texture.grey, grey);
+            for (const auto& [name, shape] : shapes) {
+                SCOPED_TRACE(name + (filter ? ", filtered" : ", nearest") +
+                             (grey ? ", grey" : ", colour"));
+                ExpectSameAsGeneralPath(texture, shape, {0, 0, kW, kH});
+                ExpectSameAsGeneralPath(texture, shape, {6, 4, 30, 25});
+            }
         }
 }
 
@@ -442,7 +452,7 @@ TEST(SoftRaster, RefreshKeepsTheGreyCopyInStepWithThePixels) {
         page.pixels[size_t(3 * page.width + x)] = PackPremultiplied(255, 255, 255, 40 * x, kOrder);
     Refresh(page, 2, 3, 4, 1, false);
     ASSERT_TRUE(page.grey);
-    ExpectSameAsFourChannels(page, glyph, {0, 0, kW, kH});
+    ExpectSameAsGeneralPath(page, glyph, {0, 0, kW, kH});
     // One coloured texel and the picture is drawn as any other; writing it white again and
     // refreshing only that texel cannot vouch for the rest, a whole refresh can.
     page.pixels[10] = PackPremultiplied(255, 0, 0, 255, kOrder);
@@ -454,7 +464,7 @@ TEST(SoftRaster, RefreshKeepsTheGreyCopyInStepWithThePixels) {
     EXPECT_FALSE(page.grey);
     Refresh(page, 0, 0, 0, 0, true);
     EXPECT_TRUE(page.grey);
-    ExpectSameAsFourChannels(page, glyph, {0, 0, kW, kH});
+    ExpectSameAsGeneralPath(page, glyph, {0, 0, kW, kH});
     // A refresh reaching past the picture stays within it.
     Refresh(page, -5, 4, 50, 50, false);
     EXPECT_TRUE(page.grey);
