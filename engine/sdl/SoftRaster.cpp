@@ -446,55 +446,73 @@ void Triangle(const Target& target, const Clip& clip, const Texture* texture, co
         edges[edgeCount++] = {a, b, left};
     }
 
-    for (int y = rowFirst; y < rowEnd; ++y) {
-        const double yc = y + 0.5;
-        double xl = xlAll, xr = xrAll;
-        for (int e = 0; e < edgeCount; ++e) {
-            const Edge& edge = edges[e];
-            const double x =
-                edge.a.x + (edge.b.x - edge.a.x) * ((yc - edge.a.y) / (edge.b.y - edge.a.y)) - 0.5;
-            if (edge.left)
-                xl = std::max(xl, std::ceil(x));
-            else
-                xr = std::min(xr, std::ceil(x));
-        }
-        if (!(xl < xr)) continue;
-        const int x0 = int(xl), x1 = int(xr);
-        const double xc = x0 + 0.5;
-        if (texture) {
-            const double du = u[0] + dudx * (xc - p[0].x) + dudy * (yc - p[0].y);
-            const double dv = w[0] + dvdx * (xc - p[0].x) + dvdy * (yc - p[0].y);
-            setup.u = ToFixed(du);
-            setup.v = ToFixed(dv);
-        }
-        if (tint == Tint::Varying) {
-            for (int c = 0; c < 4; ++c) {
-                const double f0 = (straight[0] >> (8 * c)) & 255;
-                const double f = f0 + cx[c] * (xc - p[0].x) + cdy[c] * (yc - p[0].y);
-                setup.c[c] = ToFixed(std::clamp(f, 0.0, 255.0));
+    // Rows are set up a chunk at a time before any is filled: the setups do not wait on one
+    // another, so their divisions overlap instead of each waiting behind the last span.
+    struct Row {
+        int x0 = 0, x1 = 0, u = 0, v = 0;
+    };
+    constexpr int kChunk = 32;
+    Row rows[kChunk];
+    for (int first = rowFirst; first < rowEnd; first += kChunk) {
+        const int end = std::min(rowEnd, first + kChunk);
+        for (int y = first; y < end; ++y) {
+            Row& r = rows[y - first];
+            const double yc = y + 0.5;
+            double xl = xlAll, xr = xrAll;
+            for (int e = 0; e < edgeCount; ++e) {
+                const Edge& edge = edges[e];
+                const double x = edge.a.x +
+                                 (edge.b.x - edge.a.x) * ((yc - edge.a.y) / (edge.b.y - edge.a.y)) -
+                                 0.5;
+                if (edge.left)
+                    xl = std::max(xl, std::ceil(x));
+                else
+                    xr = std::min(xr, std::ceil(x));
+            }
+            if (!(xl < xr)) {
+                r.x0 = r.x1 = 0;
+                continue;
+            }
+            r.x0 = int(xl), r.x1 = int(xr);
+            if (texture) {
+                const double xc = r.x0 + 0.5;
+                r.u = ToFixed(u[0] + dudx * (xc - p[0].x) + dudy * (yc - p[0].y));
+                r.v = ToFixed(w[0] + dvdx * (xc - p[0].x) + dvdy * (yc - p[0].y));
             }
         }
-        if (texture && x1 - x0 >= kPrefetchSpan) {
-            // The texels of the row kPrefetchRows further down, asked for while this one is
-            // drawn (where the triangle reaches that far).
-            const double ya = yc + kPrefetchRows - p[0].y;
-            Prefetch(*texture, u[0] + dudx * (xc - p[0].x) + dudy * ya,
-                     w[0] + dvdx * (xc - p[0].x) + dvdy * ya, dudx * (x1 - x0 - 1),
-                     dvdx * (x1 - x0 - 1));
+        for (int y = first; y < end; ++y) {
+            const Row& r = rows[y - first];
+            if (r.x0 >= r.x1) continue;
+            const int x0 = r.x0, x1 = r.x1, n = x1 - x0;
+            const double yc = y + 0.5, xc = x0 + 0.5;
+            setup.u = r.u, setup.v = r.v;
+            if (tint == Tint::Varying) {
+                for (int c = 0; c < 4; ++c) {
+                    const double f0 = (straight[0] >> (8 * c)) & 255;
+                    const double f = f0 + cx[c] * (xc - p[0].x) + cdy[c] * (yc - p[0].y);
+                    setup.c[c] = ToFixed(std::clamp(f, 0.0, 255.0));
+                }
+            }
+            if (texture && n >= kPrefetchSpan) {
+                // The texels of the row kPrefetchRows further down, asked for while this one is
+                // drawn (where the triangle reaches that far).
+                const double ya = yc + kPrefetchRows - p[0].y;
+                Prefetch(*texture, u[0] + dudx * (xc - p[0].x) + dudy * ya,
+                         w[0] + dvdx * (xc - p[0].x) + dvdy * ya, dudx * (n - 1), dvdx * (n - 1));
+            }
+            uint32_t* row = target.pixels + size_t(y) * size_t(target.stride);
+            const bool exact = oneToOne && ((setup.u - 0x8000) & 0xFFFF) == 0 &&
+                               ((setup.v - 0x8000) & 0xFFFF) == 0;
+            bool inside = false;
+            if (texture) {
+                const bool near = exact || sample == Sample::Nearest;
+                const int bias = near ? 0 : 0x8000, reach = near ? 1 : 2;
+                inside = Within(setup.u, setup.du, n, bias, texture->width - reach) &&
+                         Within(setup.v, setup.dv, n, bias, texture->height - reach);
+            }
+            (exact ? (inside ? nearestInside : nearest)
+                   : (inside ? bilinearInside : bilinear))(row + x0, n, setup);
         }
-        uint32_t* row = target.pixels + size_t(y) * size_t(target.stride);
-        const bool exact =
-            oneToOne && ((setup.u - 0x8000) & 0xFFFF) == 0 && ((setup.v - 0x8000) & 0xFFFF) == 0;
-        const int n = x1 - x0;
-        bool inside = false;
-        if (texture) {
-            const bool near = exact || sample == Sample::Nearest;
-            const int bias = near ? 0 : 0x8000, reach = near ? 1 : 2;
-            inside = Within(setup.u, setup.du, n, bias, texture->width - reach) &&
-                     Within(setup.v, setup.dv, n, bias, texture->height - reach);
-        }
-        (exact ? (inside ? nearestInside : nearest)
-               : (inside ? bilinearInside : bilinear))(row + x0, n, setup);
     }
 }
 
