@@ -255,6 +255,10 @@ void BM_LiveFrame(benchmark::State& state, SessionBuilder build, const char* sho
     std::vector<double> update, render, total, bare, cpu;
     std::vector<DrawContext::Batch> batches;
     BareScratch scratch;
+    // NOMCAST_BENCH_BARE=0 leaves the bare replay out (a profile then shows the timed frames
+    // alone).
+    const char* bareEnv = std::getenv("NOMCAST_BENCH_BARE");
+    const bool withBare = !bareEnv || std::string(bareEnv) != "0";
     for (auto _ : state) {
         KeepCoinsFlying(b);
         const double c0 = bench::ProcessCpuMs();
@@ -269,6 +273,7 @@ void BM_LiveFrame(benchmark::State& state, SessionBuilder build, const char* sho
         render.push_back(bench::Ms(t2 - t1));
         total.push_back(bench::Ms(t2 - t0));
         state.SetIterationTime(std::chrono::duration<double>(t2 - t0).count());
+        if (!withBare) continue;
         // The same frame again, recorded (untimed), and replayed by bare SDL.
         batches.clear();
         Runtime::Context().SetRecording(&batches);
@@ -292,7 +297,7 @@ void BM_LiveFrame(benchmark::State& state, SessionBuilder build, const char* sho
     state.counters["frame_avg_ms"] = bench::Mean(total);
     state.counters["frame_p95_ms"] = bench::Percentile(total, 0.95);
     state.counters["frame_cpu_ms"] = bench::Mean(cpu);
-    state.counters["bare_ms"] = bench::Percentile(bare, 0.5);
+    if (withBare) state.counters["bare_ms"] = bench::Percentile(bare, 0.5);
     state.counters["comments_moving"] =
         static_cast<double>(session.panel->_virtualCommentCtrl->Showing().size());
     state.counters["draw_calls"] = Runtime::LastDrawStats().drawCalls;

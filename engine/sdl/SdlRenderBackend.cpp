@@ -163,6 +163,7 @@ TextureId SdlRenderBackend::CreateTexture(const Image& image, bool filter) {
         t.pixels.resize(size_t(image.width) * size_t(image.height));
         soft::Premultiply(image.rgba.data(), image.width, image.height, image.width * 4, order_,
                           t.pixels.data(), image.width);
+        soft::Refresh(t, 0, 0, t.width, t.height, true);
         TextureId id = nextId_++;
         softTextures_.emplace(id, std::move(t));
         return id;
@@ -195,8 +196,10 @@ void SdlRenderBackend::UpdateTexture(TextureId id, int x, int y, const Image& pa
             return;
         }
         if (&t == batchSoft_) Flush(); // pending quads must sample the old pixels
-        soft::Premultiply(part.rgba.data(), part.width, part.height, part.width * 4, order_,
-                          t.pixels.data() + size_t(y) * size_t(t.width) + size_t(x), t.width);
+        uint32_t* at = t.pixels.data() + size_t(y) * size_t(t.width) + size_t(x);
+        soft::Premultiply(part.rgba.data(), part.width, part.height, part.width * 4, order_, at,
+                          t.width);
+        soft::Refresh(t, x, y, part.width, part.height, false);
         if (auto native = textures_.find(id); native != textures_.end()) {
             SDL_Rect r{x, y, part.width, part.height};
             SDL_UpdateTexture(native->second, &r, part.rgba.data(), part.width * 4);
@@ -583,8 +586,9 @@ void SdlRenderBackend::EndLayer(TextureId id) {
     Flush();
     Layer& layer = it->second;
     if (own_) {
-        layer.opaque = std::all_of(layer.pixels.pixels.begin(), layer.pixels.pixels.end(),
-                                   [](uint32_t p) { return (p >> 24) == 255; });
+        layer.rows = soft::RowKinds(layer.pixels);
+        layer.opaque = std::all_of(layer.rows.begin(), layer.rows.end(),
+                                   [](soft::RowKind k) { return k == soft::RowKind::Opaque; });
         drawingLayer_ = 0;
         target_ = FrameTarget();
         clipOn_ = frameClipOn_, clipEmpty_ = frameClipEmpty_, clip_ = frameClip_;
@@ -673,7 +677,7 @@ void SdlRenderBackend::DrawLayer(TextureId id) {
     stats_.triangles += 2;
     if (own_) {
         SDL_RenderFlush(renderer_);
-        soft::Composite(target_, SoftClip(), layer.pixels, a.x, a.y, layer.opaque);
+        soft::Composite(target_, SoftClip(), layer.pixels, a.x, a.y, layer.rows);
         return;
     }
     if (layer.picture) { // read back: straight alpha, blended as a whole

@@ -113,6 +113,7 @@ private:
         bool opaque = false;
         int opaqueTop = 0, opaqueBottom = 0; // rows [top, bottom) opaque across (opengl)
         soft::Texture pixels;                // our own filler's picture (premultiplied)
+        std::vector<soft::RowKind> rows;     // of `pixels`: clear rows skipped, opaque ones copied
     };
     void FreeLayer(Layer& layer);
     void FindOpaqueRows(Layer& layer); // reads the layer being drawn

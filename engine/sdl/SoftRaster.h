@@ -26,10 +26,20 @@ struct Texture {
     int width = 0, height = 0;
     bool filter = false; // bilinear when set, nearest otherwise
     std::vector<uint32_t> pixels;
+    // Every texel has its four channels equal (white at some alpha, as glyph pages are): the
+    // filler then samples `alpha`, one byte a texel, a quarter of the memory to read. Kept by
+    // Refresh.
+    bool grey = false;
+    std::vector<uint8_t> alpha;
     bool Valid() const {
         return width > 0 && height > 0 && pixels.size() >= size_t(width) * size_t(height);
     }
 };
+// Whether every pixel of the w x h rows has its four channels equal.
+bool IsGrey(const uint32_t* pixels, int w, int h, int stride);
+// After the texture's pixels [x, x + w) x [y, y + h) were written (all of them for a new
+// picture: whole): finds out whether it is still grey and keeps its alpha copy with it.
+void Refresh(Texture& t, int x, int y, int w, int h, bool whole);
 // Converts straight RGBA8 rows (w x h) into premultiplied pixels of `order`.
 void Premultiply(const uint8_t* rgba, int w, int h, int pitchBytes, PixelOrder order, uint32_t* out,
                  int outStride);
@@ -56,6 +66,10 @@ void DrawTriangles(const Target& target, const Clip& clip, const Texture* textur
                    const Vertex* vertices, int vertexCount, const int* indices, int indexCount,
                    PixelOrder order);
 
+// Off: every span is drawn the general way (four channels, every texel index clamped), the
+// reference the shortcuts are tested against. On by default.
+void UseFastPaths(bool on);
+
 // Sets every pixel of the clip to `pixel` (no blending).
 void Fill(const Target& target, const Clip& clip, uint32_t pixel);
 
@@ -63,5 +77,13 @@ void Fill(const Target& target, const Clip& clip, uint32_t pixel);
 // target, under the clip. An opaque source is copied.
 void Composite(const Target& target, const Clip& clip, const Texture& source, int x, int y,
                bool opaque);
+
+// What a row of a picture holds: nothing to draw, only opaque pixels, or a mix.
+enum class RowKind : uint8_t { Clear, Opaque, Mixed };
+std::vector<RowKind> RowKinds(const Texture& source);
+// The same as blending every row, with the rows sorted out beforehand (RowKinds of `source`):
+// clear rows are passed over and opaque ones copied.
+void Composite(const Target& target, const Clip& clip, const Texture& source, int x, int y,
+               const std::vector<RowKind>& rows);
 
 } // namespace engine::soft

@@ -371,5 +371,161 @@ TEST(SoftRaster, CompositeCopiesOrBlendsWithinTheClipAndTheTarget) {
     }
 }
 
+// White at an alpha that changes on every texel (clear and opaque ones among them), as glyph
+// pages hold: 9 x 7, premultiplied, the grey copy made.
+Texture GreyTexture(bool filter) {
+    Texture t;
+    t.width = 9;
+    t.height = 7;
+    t.filter = filter;
+    std::vector<uint8_t> rgba;
+    for (int y = 0; y < t.height; ++y)
+        for (int x = 0; x < t.width; ++x) {
+            const int a = (x + y) % 4 == 0 ? 0 : (x * y) % 5 == 1 ? 255 : (37 * x + 61 * y) % 256;
+            rgba.insert(rgba.end(), {255, 255, 255, uint8_t(a)});
+        }
+    t.pixels.resize(size_t(t.width * t.height));
+    Premultiply(rgba.data(), t.width, t.height, t.width * 4, kOrder, t.pixels.data(), t.width);
+    Refresh(t, 0, 0, t.width, t.height, true);
+    return t;
+}
+
+// Draws the shape with the filler's shortcuts (grey pictures, unclamped spans) and without them;
+// the frames must be the same pixel for pixel.
+void ExpectSameAsGeneralPath(const Texture& texture, const Shape& shape, const Clip& clip) {
+    Canvas fast, general;
+    DrawTriangles(fast.target, clip, &texture, shape.vertices.data(), int(shape.vertices.size()),
+                  shape.indices.data(), int(shape.indices.size()), kOrder);
+    UseFastPaths(false);
+    DrawTriangles(general.target, clip, &texture, shape.vertices.data(), int(shape.vertices.size()),
+                  shape.indices.data(), int(shape.indices.size()), kOrder);
+    UseFastPaths(true);
+    EXPECT_EQ(fast.buffer, general.buffer);
+    EXPECT_NE(fast.buffer, Canvas().buffer); // something was drawn
+}
+
+TEST(SoftRaster, ShortcutsDrawPixelForPixelAsTheGeneralPathDoes) {
+    const Color shadow{0.18f, 0.1f, 0.12f, 0.27f}, gold{1, 0.82f, 0.48f, 1};
+    const Color fade{1, 1, 1, 0.4f};
+    Shape colours = Turned(22, 18, 30, 22, 21);
+    colours.vertices[0].color = {1, 0, 0, 0.5f};
+    colours.vertices[2].color = {0.1f, 1, 0.5f, 1};
+    // Inside the picture, so no texel index needs clamping: each shape picks the spans that
+    // skip the clamps; the texture's edges come with the last ones.
+    auto inner = [](Shape s) {
+        for (Vertex& v : s.vertices)
+            v.uv = {0.2f + 0.6f * v.uv.x, 0.25f + 0.5f * v.uv.y};
+        return s;
+    };
+    const std::pair<std::string, Shape> shapes[] = {
+        {"inner part scaled up", inner(Rect(3.3f, 2.2f, 35, 31, gold))},
+        {"inner part turned", inner(Turned(23, 19, 30, 24, -17))},
+        {"inner part scaled down", inner(Rect(9.6f, 8.1f, 3.7f, 2.9f, fade))},
+        {"own size on pixels", Rect(5, 6, 9, 7)},
+        {"own size between pixels (a moving glyph)", Rect(5.4f, 6.7f, 9, 7, shadow)},
+        {"tinted", Rect(3.2f, 2.9f, 9, 7, gold)},
+        {"faded", Rect(7.6f, 3.3f, 9, 7, fade)},
+        {"scaled up", Rect(2.3f, 1.6f, 40, 33, gold)},
+        {"scaled down", Rect(10.1f, 9.8f, 5.3f, 4.1f)},
+        {"turned", Turned(24, 20, 27, 21, 33, shadow)},
+        {"colours across it", colours},
+        {"partly off the target", Rect(-4.5f, 20.2f, 27, 21, gold)},
+    };
+    for (bool filter : {true, false})
+        for (bool grey : {true, false}) {
+            const Texture texture = grey ? GreyTexture(filter) : MakeTexture(filter);
+            ASSERT_EQ(texture.grey, grey);
+            for (const auto& [name, shape] : shapes) {
+                SCOPED_TRACE(name + (filter ? ", filtered" : ", nearest") +
+                             (grey ? ", grey" : ", colour"));
+                ExpectSameAsGeneralPath(texture, shape, {0, 0, kW, kH});
+                ExpectSameAsGeneralPath(texture, shape, {6, 4, 30, 25});
+            }
+        }
+}
+
+TEST(SoftRaster, RefreshKeepsTheGreyCopyInStepWithThePixels) {
+    Texture page = GreyTexture(true);
+    const Shape glyph = Rect(4.5f, 5.5f, 18, 14, Color{0.3f, 0.9f, 1, 0.8f});
+    // New white pixels (a glyph added to the page): still grey, and drawn from the new alpha.
+    for (int x = 2; x < 6; ++x)
+        page.pixels[size_t(3 * page.width + x)] = PackPremultiplied(255, 255, 255, 40 * x, kOrder);
+    Refresh(page, 2, 3, 4, 1, false);
+    ASSERT_TRUE(page.grey);
+    ExpectSameAsGeneralPath(page, glyph, {0, 0, kW, kH});
+    // One coloured texel and the picture is drawn as any other; writing it white again and
+    // refreshing only that texel cannot vouch for the rest, a whole refresh can.
+    page.pixels[10] = PackPremultiplied(255, 0, 0, 255, kOrder);
+    Refresh(page, 1, 1, 1, 1, false);
+    EXPECT_FALSE(page.grey);
+    EXPECT_TRUE(page.alpha.empty());
+    page.pixels[10] = PackPremultiplied(255, 255, 255, 255, kOrder);
+    Refresh(page, 1, 1, 1, 1, false);
+    EXPECT_FALSE(page.grey);
+    Refresh(page, 0, 0, 0, 0, true);
+    EXPECT_TRUE(page.grey);
+    ExpectSameAsGeneralPath(page, glyph, {0, 0, kW, kH});
+    // A refresh reaching past the picture stays within it.
+    Refresh(page, -5, 4, 50, 50, false);
+    EXPECT_TRUE(page.grey);
+}
+
+TEST(SoftRaster, ColoursRoundToBytesAsTheLibraryDoes) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    std::vector<float> values = {nan, -std::numeric_limits<float>::infinity(), 1e30f};
+    for (int i = -300; i <= 4400; ++i)
+        values.push_back(float(i) / 4096.0f);
+    for (int k = 0; k < 255; ++k) // as near a half as floats get, both sides
+        for (float h : {(k + 0.5f) / 255.0f, std::nextafter((k + 0.5f) / 255.0f, 0.0f),
+                        std::nextafter((k + 0.5f) / 255.0f, 1.0f)})
+            values.push_back(h);
+    auto byte = [](float v) { return std::clamp(int(std::lround(Clamp01(v) * 255.0f)), 0, 255); };
+    for (float v : values) {
+        for (float alpha : {1.0f, v}) {
+            const Color c{v, 0.5f, 1 - v, alpha};
+            EXPECT_EQ(PackPremultiplied(c, kOrder),
+                      PackPremultiplied(byte(c.r), byte(c.g), byte(c.b), byte(c.a), kOrder))
+                << v;
+        }
+    }
+}
+
+TEST(SoftRaster, CompositeByRowsMatchesBlendingEveryRow) {
+    // Rows clear, opaque and mixed, the way a table top's picture starts with see-through rows.
+    Texture layer;
+    layer.width = kW - 6;
+    layer.height = 24;
+    for (int y = 0; y < layer.height; ++y)
+        for (int x = 0; x < layer.width; ++x) {
+            const int a = y < 3                  ? 0
+                          : y < 8                ? (x * 37 + y * 11) % 256
+                          : y % 7 == 0 && x == 5 ? 0
+                                                 : 255;
+            layer.pixels.push_back(PackPremultiplied(200 - 3 * x, 60 + 5 * y, 90, a, kOrder));
+        }
+    const std::vector<RowKind> rows = RowKinds(layer);
+    ASSERT_EQ(rows.size(), size_t(layer.height));
+    EXPECT_EQ(rows[0], RowKind::Clear);
+    EXPECT_EQ(rows[4], RowKind::Mixed);
+    EXPECT_EQ(rows[9], RowKind::Opaque);
+    EXPECT_EQ(rows[14], RowKind::Mixed); // one clear pixel in an opaque row
+    const struct {
+        int x, y;
+        Clip clip;
+    } placements[] = {
+        {3, 5, {0, 0, kW, kH}}, {-7, kH - 15, {2, 0, kW, kH - 2}}, {10, -4, {0, 6, kW - 9, kH}}};
+    for (const auto& at : placements) {
+        Canvas byRows, blended;
+        Composite(byRows.target, at.clip, layer, at.x, at.y, rows);
+        Composite(blended.target, at.clip, layer, at.x, at.y, false);
+        EXPECT_TRUE(byRows.GuardIntact());
+        EXPECT_EQ(byRows.buffer, blended.buffer) << at.x << "," << at.y;
+    }
+    // Rows that do not belong to the picture draw nothing.
+    Canvas canvas;
+    Composite(canvas.target, Whole(canvas.target), layer, 0, 0, std::vector<RowKind>(3));
+    EXPECT_EQ(canvas.buffer, Canvas().buffer);
+}
+
 } // namespace
 } // namespace engine::soft
